@@ -1,0 +1,1 @@
+"""One module to a step: its docstring says what it makes, and its bake() makes it."""
