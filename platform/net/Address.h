@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace net {
+
+/// Where a server listens.
+struct Address {
+    /// A name, or an IPv4 or IPv6 address.
+    std::string host;
+    std::uint16_t port = 0;
+    /// Beyond this machine a client always speaks TLS; this asks for it on loopback too.
+    bool alwaysSecure = false;
+
+    /// "HOST:PORT", as parseAddress() reads it.
+    std::string text() const;
+};
+
+/// Reads "HOST[:PORT]"; an IPv6 address with a port stands in square brackets. Throws base::InputError.
+Address parseAddress(std::string_view text, int defaultPort);
+
+/// Whether the host is this machine, as far as can be told without asking a name server.
+bool isLoopback(const std::string& host);
+
+} // namespace net

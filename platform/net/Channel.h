@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/net/Frame.h"
+
+#include <functional>
+
+namespace net {
+
+/// One end of a connection that carries whole messages. No call blocks, and none calls a handler: those run from the
+/// event loop. A channel stays open until it is closed, by either end.
+class Channel {
+public:
+    struct Handlers {
+        std::function<void(std::string_view message)> onMessage;
+        /// The connection could not be made, has ended, or has broken a limit.
+        std::function<void()> onClosed;
+    };
+
+    virtual ~Channel() = default;
+
+    virtual void start(Handlers handlers) = 0;
+    /// Frames sent before the connection is up wait for it.
+    virtual void send(Frame frame) = 0;
+    /// While paused, the peer's messages wait, and in the end so does the peer.
+    virtual void setPaused(bool paused) = 0;
+    /// Drops what is unsent. No handler is called after this.
+    virtual void close() = 0;
+};
+
+} // namespace net

@@ -1,0 +1,152 @@
+#include "platform/net/EventLoop.h"
+
+#include "platform/base/Files.h"
+#include "platform/net/detail/SocketChannel.h"
+
+#include <asio/executor_work_guard.hpp>
+#include <asio/post.hpp>
+#include <asio/signal_set.hpp>
+#include <asio/steady_timer.hpp>
+
+#include <list>
+
+namespace net {
+namespace {
+
+using asio::ip::tcp;
+using detail::SocketChannel;
+
+/// Enough for a few pictures, and little enough that a peer that never stops sending cannot hold up a frame.
+constexpr int HANDLERS_PER_POLL = 128;
+constexpr std::chrono::milliseconds ACCEPT_RETRY_DELAY(100);
+
+SocketChannel::Tls makeTls(asio::ssl::context::method role) {
+    auto tls = std::make_shared<asio::ssl::context>(role);
+    SSL_CTX_set_min_proto_version(tls->native_handle(), TLS1_3_VERSION);
+    return tls;
+}
+
+SocketChannel::Tls makeClientTls() {
+    auto tls = makeTls(asio::ssl::context::tls_client);
+    tls->set_verify_mode(asio::ssl::verify_peer);
+    tls->set_default_verify_paths();
+    return tls;
+}
+
+SocketChannel::Tls makeServerTls(const Identity& identity) {
+    auto tls = makeTls(asio::ssl::context::tls_server);
+    asio::error_code error;
+    if (tls->use_certificate_chain_file(identity.certificate.string(), error))
+        throw base::InputError(identity.certificate.string() + " cannot be read as a PEM certificate");
+    if (tls->use_private_key_file(identity.key.string(), asio::ssl::context::pem, error) ||
+        SSL_CTX_check_private_key(tls->native_handle()) != 1)
+        throw base::InputError(identity.key.string() + " cannot be read as the certificate's PEM key");
+    return tls;
+}
+
+class Listener {
+public:
+    Listener(tcp::acceptor acceptor, SocketChannel::Tls tls, Traffic& traffic, EventLoop::Acceptor onAccept)
+        : _acceptor(std::move(acceptor)), _retry(_acceptor.get_executor()), _tls(std::move(tls)), _traffic(traffic),
+          _onAccept(std::move(onAccept)) {
+        accept();
+    }
+
+    std::uint16_t port() const { return _acceptor.local_endpoint().port(); }
+
+private:
+    void accept() {
+        _acceptor.async_accept([this](const asio::error_code& error, tcp::socket socket) {
+            if (error) {
+                // Most likely the process is out of file descriptors until a client leaves.
+                _retry.expires_after(ACCEPT_RETRY_DELAY);
+                _retry.async_wait([this](const asio::error_code&) { accept(); });
+                return;
+            }
+            _onAccept(std::make_shared<SocketChannel>(std::move(socket), std::nullopt, _tls, _traffic));
+            accept();
+        });
+    }
+
+    tcp::acceptor _acceptor;
+    asio::steady_timer _retry;
+    SocketChannel::Tls _tls;
+    Traffic& _traffic;
+    EventLoop::Acceptor _onAccept;
+};
+
+} // namespace
+
+struct EventLoop::State {
+    Traffic traffic;
+    asio::io_context context{1};
+    asio::executor_work_guard<asio::io_context::executor_type> keepRunning = asio::make_work_guard(context);
+    std::optional<asio::signal_set> signals;
+    std::list<Listener> listeners;
+};
+
+EventLoop::EventLoop() : _state(std::make_unique<State>()) {}
+
+EventLoop::~EventLoop() = default;
+
+Dialer EventLoop::dialer(const Address& server) {
+    // Reading the machine's trusted certificates takes a while, so it is done now rather than in a frame.
+    const auto tls = server.alwaysSecure || !isLoopback(server.host) ? makeClientTls() : nullptr;
+    return [&state = *_state, server, tls] {
+        return std::make_shared<SocketChannel>(tcp::socket(state.context), server, tls, state.traffic);
+    };
+}
+
+std::uint16_t EventLoop::listen(const Address& address, const std::optional<Identity>& identity, Acceptor onAccept) {
+    const std::string refusal = "cannot listen on " + address.text() + ": ";
+    asio::error_code isName;
+    const auto ip = asio::ip::make_address(address.host == "localhost" ? "127.0.0.1" : address.host, isName);
+    if (isName)
+        throw base::InputError(refusal + "not an IP address");
+    if (!identity && !isLoopback(address.host))
+        throw base::InputError(refusal + "beyond loopback a certificate and its key are needed");
+
+    auto tls = identity ? makeServerTls(*identity) : nullptr;
+    try {
+        tcp::acceptor acceptor(_state->context, {ip, address.port});
+        return _state->listeners.emplace_back(std::move(acceptor), std::move(tls), _state->traffic, std::move(onAccept))
+            .port();
+    } catch (const asio::system_error& error) {
+        throw base::InputError(refusal + error.code().message());
+    }
+}
+
+bool EventLoop::poll() {
+    int handled = 0;
+    while (handled < HANDLERS_PER_POLL && _state->context.poll_one() > 0)
+        ++handled;
+    return handled > 0;
+}
+
+void EventLoop::run() {
+    _state->context.run();
+}
+
+void EventLoop::stopOn(const std::vector<int>& signals) {
+    _state->signals.emplace(_state->context);
+    for (const int signal : signals)
+        _state->signals->add(signal);
+    _state->signals->async_wait([this](const asio::error_code& cancelled, int) {
+        if (!cancelled)
+            stop();
+    });
+}
+
+void EventLoop::post(std::function<void()> task) {
+    asio::post(_state->context, std::move(task));
+}
+
+void EventLoop::stop() {
+    _state->context.stop();
+}
+
+const Traffic& EventLoop::traffic() const {
+    return _state->traffic;
+}
+
+} // namespace net

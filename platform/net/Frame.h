@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace net {
+
+inline constexpr std::size_t MAX_REQUEST_SIZE = 1U << 20U;
+inline constexpr std::size_t MAX_REPLY_SIZE = 8U << 20U;
+
+/// One message behind its length, ready for the wire. Any number of connections can send the same one.
+using Frame = std::shared_ptr<const std::string>;
+
+Frame makeFrame(std::string_view message);
+
+/// Cuts a stream of bytes into messages. It holds only what has arrived, whatever a length promises.
+class FrameReader {
+public:
+    explicit FrameReader(std::size_t maxSize) : _maxSize(maxSize) {}
+
+    void feed(std::string_view bytes);
+    /// The next whole message; it stays valid until the reader is used again.
+    std::optional<std::string_view> next();
+    /// A frame was too large. Nothing more comes out.
+    bool isBroken() const { return _broken; }
+
+private:
+    std::size_t _maxSize;
+    std::string _buffer;
+    std::size_t _taken = 0;
+    bool _broken = false;
+};
+
+} // namespace net

@@ -1,0 +1,196 @@
+#include "platform/net/detail/SocketChannel.h"
+
+#include "platform/base/Log.h"
+
+#include <asio/connect.hpp>
+#include <asio/post.hpp>
+#include <asio/write.hpp>
+
+namespace net::detail {
+namespace {
+
+/// A server takes no more requests from a client that is this far behind with reading its answers...
+constexpr std::size_t BACKLOG_TO_WAIT = 1U << 20U;
+/// ...and what is sent unasked does not pile up beyond this.
+constexpr std::size_t BACKLOG_TO_CLOSE = 32U << 20U;
+
+/// No frame starts with this byte: it would be far too large.
+constexpr char TLS_HANDSHAKE_RECORD = 0x16;
+
+bool expectHost(SSL* connection, const std::string& host) {
+    X509_VERIFY_PARAM* check = SSL_get0_param(connection);
+    if (X509_VERIFY_PARAM_set1_ip_asc(check, host.c_str()) == 1)
+        return true;
+    return SSL_ctrl(connection, SSL_CTRL_SET_TLSEXT_HOSTNAME, TLSEXT_NAMETYPE_host_name, std::string(host).data()) ==
+               1 &&
+           X509_VERIFY_PARAM_set1_host(check, host.c_str(), host.size()) == 1;
+}
+
+} // namespace
+
+SocketChannel::SocketChannel(Socket socket, std::optional<Address> server, Tls tls, Traffic& traffic)
+    : _socket(std::move(socket)), _resolver(_socket.get_executor()), _server(std::move(server)), _tls(std::move(tls)),
+      _reader(_server ? MAX_REPLY_SIZE : MAX_REQUEST_SIZE), _traffic(traffic) {
+    ++_traffic.channels;
+}
+
+/// The completion handler that goes on with `step`, unless the operation failed or the channel was closed meanwhile.
+template <typename Step>
+auto SocketChannel::then(Step step) {
+    return [self = shared_from_this(), step](const asio::error_code& error, const auto&... results) {
+        if (error)
+            self->fail();
+        else if (!self->_closed)
+            step(results...);
+    };
+}
+
+template <typename Operation>
+void SocketChannel::withStream(Operation operation) {
+    if (_secure)
+        operation(*_secure);
+    else
+        operation(_socket);
+}
+
+void SocketChannel::start(Handlers handlers) {
+    _handlers = std::move(handlers);
+    if (_server)
+        connect();
+    else
+        awaitFirstByte();
+}
+
+void SocketChannel::send(Frame frame) {
+    if (_closed)
+        return;
+    if (_backlog > BACKLOG_TO_CLOSE && !_server) {
+        asio::post(_socket.get_executor(), [self = shared_from_this()] { self->fail(); });
+        return;
+    }
+    ++_sent;
+    ++_traffic.sent;
+    _backlog += frame->size();
+    _outbox.push_back(std::move(frame));
+    if (_open && _outbox.size() == 1)
+        write();
+}
+
+void SocketChannel::setPaused(bool paused) {
+    _paused = paused;
+    if (!paused)
+        asio::post(_socket.get_executor(), [self = shared_from_this()] { self->receive(); });
+}
+
+void SocketChannel::close() {
+    if (std::exchange(_closed, true))
+        return;
+    --_traffic.channels;
+    _traffic.sent -= _sent;
+    _traffic.received -= _received;
+    _resolver.cancel();
+    asio::error_code ignored;
+    _socket.close(ignored);
+}
+
+void SocketChannel::connect() {
+    asio::error_code isName;
+    auto address = asio::ip::make_address(_server->host, isName);
+    if (!isName || isLoopback(_server->host)) {
+        // No name server gets to say where "localhost" is: the connection to it is not encrypted.
+        if (isName)
+            address = asio::ip::address_v4::loopback();
+        _socket.async_connect({address, _server->port}, then([this] { onConnected(); }));
+        return;
+    }
+    _resolver.async_resolve(_server->host, std::to_string(_server->port), then([this](const auto& endpoints) {
+                                asio::async_connect(_socket, endpoints, then([this](const auto&) { onConnected(); }));
+                            }));
+}
+
+void SocketChannel::onConnected() {
+    if (_tls)
+        shakeHands(asio::ssl::stream_base::client);
+    else
+        open();
+}
+
+void SocketChannel::awaitFirstByte() {
+    _socket.async_receive(asio::buffer(_chunk, 1), Socket::message_peek, then([this](std::size_t) {
+                              asio::error_code gone;
+                              const auto peer = _socket.remote_endpoint(gone).address();
+                              if (_tls && _chunk[0] == TLS_HANDSHAKE_RECORD)
+                                  shakeHands(asio::ssl::stream_base::server);
+                              else if (!gone && isLoopback(peer.to_string()))
+                                  open();
+                              else
+                                  fail();
+                          }));
+}
+
+void SocketChannel::shakeHands(asio::ssl::stream_base::handshake_type role) {
+    _secure.emplace(_socket, *_tls);
+    if (_server && !expectHost(_secure->native_handle(), _server->host))
+        return fail();
+    _secure->async_handshake(role, [this, next = then([this] { open(); })](const asio::error_code& error) {
+        if (const long verdict = SSL_get_verify_result(_secure->native_handle()); _server && verdict != X509_V_OK)
+            base::warn("The certificate of ", _server->text(), " is refused: ", X509_verify_cert_error_string(verdict));
+        next(error);
+    });
+}
+
+void SocketChannel::open() {
+    asio::error_code ignored;
+    _socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+    _socket.set_option(Socket::keep_alive(true), ignored);
+    _open = true;
+    if (!_outbox.empty())
+        write();
+    receive();
+}
+
+bool SocketChannel::isHeldBack() const {
+    return _closed || !_open || _paused || (!_server && _backlog > BACKLOG_TO_WAIT);
+}
+
+void SocketChannel::receive() {
+    while (!isHeldBack() && !_reading) {
+        if (const auto message = _reader.next()) {
+            ++_received;
+            ++_traffic.received;
+            _handlers.onMessage(*message);
+        } else if (_reader.isBroken()) {
+            fail();
+        } else {
+            _reading = true;
+            withStream([this](auto& stream) {
+                stream.async_read_some(asio::buffer(_chunk), then([this](std::size_t size) {
+                                           _reading = false;
+                                           _reader.feed({_chunk.data(), size});
+                                           receive();
+                                       }));
+            });
+        }
+    }
+}
+
+void SocketChannel::write() {
+    // A failed write closes nothing: the peer's last messages may still be waiting, and reading will find the end.
+    const auto onWritten = [this, self = shared_from_this()](const asio::error_code&, std::size_t) {
+        _backlog -= _outbox.front()->size();
+        _outbox.pop_front();
+        if (!_closed && !_outbox.empty())
+            write();
+        receive();
+    };
+    withStream([&](auto& stream) { asio::async_write(stream, asio::buffer(*_outbox.front()), onWritten); });
+}
+
+void SocketChannel::fail() {
+    if (_closed)
+        return;
+    close();
+    _handlers.onClosed();
+}
+
+} // namespace net::detail

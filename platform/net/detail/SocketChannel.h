@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/net/EventLoop.h"
+
+#include <asio/ip/tcp.hpp>
+#include <asio/ssl.hpp>
+
+#include <array>
+#include <deque>
+
+namespace net::detail {
+
+/// A channel over a TCP socket, with or without TLS. Its pending operations keep it alive.
+class SocketChannel final : public Channel, public std::enable_shared_from_this<SocketChannel> {
+public:
+    using Socket = asio::ip::tcp::socket;
+    using Tls = std::shared_ptr<asio::ssl::context>;
+
+    /// A client's end, which connects to `server` when started; a server's end, already accepted, has none.
+    SocketChannel(Socket socket, std::optional<Address> server, Tls tls, Traffic& traffic);
+
+    void start(Handlers handlers) override;
+    void send(Frame frame) override;
+    void setPaused(bool paused) override;
+    void close() override;
+
+private:
+    template <typename Step>
+    auto then(Step step);
+    template <typename Operation>
+    void withStream(Operation operation);
+
+    void connect();
+    void onConnected();
+    void awaitFirstByte();
+    void shakeHands(asio::ssl::stream_base::handshake_type role);
+    void open();
+    void receive();
+    void write();
+    void fail();
+    bool isHeldBack() const;
+
+    Socket _socket;
+    asio::ip::tcp::resolver _resolver;
+    std::optional<Address> _server;
+    Tls _tls;
+    std::optional<asio::ssl::stream<Socket&>> _secure;
+    Handlers _handlers;
+
+    std::array<char, 32U << 10U> _chunk;
+    FrameReader _reader;
+    std::deque<Frame> _outbox;
+    std::size_t _backlog = 0;
+
+    Traffic& _traffic;
+    std::int64_t _sent = 0;
+    std::int64_t _received = 0;
+
+    bool _open = false;
+    bool _closed = false;
+    bool _paused = false;
+    bool _reading = false;
+};
+
+} // namespace net::detail
