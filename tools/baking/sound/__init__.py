@@ -1,0 +1,1 @@
+"""What the music and clips steps are made of. Samples are floats at dsp.RATE, one row to a frame."""
