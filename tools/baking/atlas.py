@@ -34,6 +34,11 @@ def regions(images, density=DENSITY, hd_twin=False):
     return [Region(name, image, density, hd_twin) for name, image in images.items()]
 
 
+def with_twin(name, image, hd_scale, density=DENSITY):
+    """A picture and its "-hd" twin, for what the game draws in HD mode at a scale other than a half."""
+    return [Region(name, image, density), Region(f"{name}-hd", image, density * hd_scale)]
+
+
 def write(name, contents, folder=ATLASES):
     """Packs the regions into the atlas `name`, replacing its earlier pages, and draws its contact sheet."""
     repeated = [region for region, count in Counter(region.name for region in contents).items() if count > 1]

@@ -1,0 +1,1 @@
+"""How the board's pictures are derived from their sources."""
