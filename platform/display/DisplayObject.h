@@ -67,6 +67,9 @@ public:
     /// Drops the listeners on the object and everything that it owns; a sprite disposes its children too.
     virtual void dispose();
 
+    /// Lasts until the object is destroyed, whatever it drops of what it owns.
+    base::Lifetime presence() const { return _presence.lifetime(); }
+
     /// Calls back on the `count`th frame that reaches the object.
     void afterFrames(int count, std::function<void()> callback);
     /// Calls back whenever a touch that began on the object ends, wherever that is.
@@ -89,6 +92,7 @@ protected:
 private:
     friend class Sprite;
     Sprite* _parent = nullptr;
+    base::Owner _presence;
 };
 
 } // namespace display

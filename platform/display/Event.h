@@ -14,6 +14,7 @@ namespace events {
 inline constexpr std::string_view ADDED = "added";
 /// On an object and everything in it, parents first.
 inline constexpr std::string_view ADDED_TO_STAGE = "addedToStage";
+/// The same, once the object has left.
 inline constexpr std::string_view REMOVED_FROM_STAGE = "removedFromStage";
 /// Thirty times a second, on objects that are on the stage. The display cannot rest while anybody listens.
 inline constexpr std::string_view ENTER_FRAME = "enterFrame";

@@ -1,0 +1,55 @@
+#include "platform/display/TextureAtlas.h"
+
+#include "platform/display/TexturePage.h"
+#include "platform/display/Xml.h"
+
+namespace display {
+
+std::shared_ptr<TexturePage> TextureAtlas::addFile(const std::filesystem::path& xml) {
+    const std::string text = base::readFile(xml);
+    const std::filesystem::path picture =
+        XmlReader(text, xml.native()).root("TextureAtlas").attribute("imagePath").value();
+    auto page = std::make_shared<TexturePage>(xml.parent_path() / picture.filename());
+    addRegions(text, page, xml.native());
+    return page;
+}
+
+void TextureAtlas::addRegions(std::string_view xml, const std::shared_ptr<TexturePage>& page, std::string_view source) {
+    const XmlReader reader(xml, source);
+    for (const pugi::xml_node node : reader.root("TextureAtlas").children("SubTexture")) {
+        const std::string name = node.attribute("name").value();
+        const Rect region{reader.number(node, "x"), reader.number(node, "y"), reader.number(node, "width"),
+                          reader.number(node, "height")};
+        if (region.isEmpty() || region.x < 0 || region.y < 0 || region.right() > page->size().width ||
+            region.bottom() > page->size().height)
+            reader.fail(fmt::format("\"{}\" does not lie inside the picture", name));
+
+        constexpr double LEAST_DENSITY = 0.01;
+        const double density = reader.number(node, "density", 1);
+        if (density < LEAST_DENSITY)
+            reader.fail(fmt::format("the density of \"{}\" is too low", name));
+        _textures.insert_or_assign(name, Texture(page, region, density, name));
+    }
+}
+
+Texture TextureAtlas::getTexture(std::string_view name) const {
+    const auto found = _textures.find(name);
+    return found == _textures.end() ? Texture() : found->second;
+}
+
+std::vector<Texture> TextureAtlas::getTextures(std::string_view prefix) const {
+    std::vector<Texture> textures;
+    for (auto entry = _textures.lower_bound(prefix); entry != _textures.end() && entry->first.starts_with(prefix);
+         ++entry)
+        textures.push_back(entry->second);
+    return textures;
+}
+
+std::vector<std::string> TextureAtlas::getTextureNames(std::string_view prefix) const {
+    std::vector<std::string> names;
+    for (const Texture& texture : getTextures(prefix))
+        names.push_back(texture.name());
+    return names;
+}
+
+} // namespace display
