@@ -60,7 +60,8 @@ def _perform(score, part):
             swell = 0 if part.is_drums else 0.5 * (note.pitch - middle)
             velocity = int(np.clip(note.velocity + touch + swell + chance.normal(0, 1.5), 1, 127))
             struck = start + string * part.strum / 1000
-            yield struck, struck + (seconds(note.end) - seconds(beat)) * part.hold, note.pitch, velocity
+            held = (seconds(note.end) - seconds(beat)) * part.hold
+            yield struck, struck + held, note.pitch + round(12 * part.octave), velocity
 
 
 def _midi_file(part, notes, seconds):

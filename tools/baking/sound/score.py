@@ -25,12 +25,13 @@ class Note:
 
 @dataclass
 class Part:
-    """One player. The settings from `level` on come from the voice's %%player line; art/README.md explains them."""
+    """One player. The settings from `octave` on come from the voice's %%player line; art/README.md explains them."""
 
     name: str
     program: int
     is_drums: bool
     notes: list
+    octave: float = 0
     level: float = 0
     pan: float = 0
     room: float = 0.3

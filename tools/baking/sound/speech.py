@@ -15,13 +15,15 @@ from . import dsp
 READING_PITCH = 125
 # Above 1, a smaller head.
 FORMANT_SHIFT = 1.13
+# The power of breath and of hissed consonants, against the reading's.
+HISS = 0.45
 HOP = 128
 SIZE = 2048
 HERTZ = np.fft.rfftfreq(SIZE, 1 / dsp.RATE)
 
 # Up to what frequency a phone is voice and not breath.
-VOICED_UP_TO = dict.fromkeys("p t k f th s sh ch hh pau".split(), 0) | dict.fromkeys("b d g v dh z zh jh".split(), 1500)
-VOWEL_VOICED_UP_TO = 5500
+VOICED_UP_TO = dict.fromkeys("p t k f th s sh ch hh pau".split(), 0) | dict.fromkeys("v z zh jh".split(), 1500)
+VOWEL_VOICED_UP_TO = 6500
 
 
 def speech(chance, say, act, tremble=0.0, breath=0.03):
@@ -48,10 +50,11 @@ def speech(chance, say, act, tremble=0.0, breath=0.03):
     for index, (mouth, cutoff) in enumerate(zip(mouths[:-1], cutoffs)):
         at = index * HOP
         voiced = (1 - breath) / (1 + ((HERTZ + 1) / (abs(cutoff) + 1e-3)) ** 6)
-        for source, share in ((voice, voiced), (air, 1 - voiced)):
+        shares = voiced * _support(mouth, pitch[index]), HISS * (1 - voiced)
+        for source, share in zip((voice, air), shares):
             grain = np.fft.rfft(source[at : at + 2 * HOP] * window, SIZE)
             result[at : at + SIZE] += np.fft.irfft(grain * _minimum_phase(mouth + np.log(share + 1e-6) / 2))
-    result = dsp.filtered(result[: len(voice)], "highpass", 120)
+    result = dsp.filtered(result[: len(voice)], "bandpass", (120, 7500))
     # Presence, to carry over the band.
     return dsp.faded(result + 0.9 * dsp.filtered(result, "highpass", 1800, order=1), 0.012, 0.04)
 
@@ -84,6 +87,13 @@ def _mouth(reading, rate, time):
     power = np.convolve(power, np.ones(round(SIZE * READING_PITCH / rate)), "same")
     level = np.log(power + 1e-9) / 2
     return np.interp(HERTZ, np.fft.rfftfreq(SIZE, 1 / rate) * FORMANT_SHIFT, level, right=level.min())
+
+
+def _support(mouth, pitch):
+    """The factor on power that keeps a vowel as loud as it was read, when a high note's harmonics miss its formants."""
+    power = np.exp(2 * mouth)
+    heard = np.interp(np.arange(pitch, HERTZ[-1], pitch), HERTZ, power)
+    return np.clip(power.mean() / heard.mean(), 0.25, 8)
 
 
 def _throat(chance, pitch, tremble):

@@ -12,7 +12,7 @@ SOURCES = ("voice.toml", "effects.toml")
 LAYERS = {"speech": speech.speech, "noise": synth.noise, "tone": synth.tone, "bubbles": synth.bubbles}
 QUALITY = 4
 # In dB. It leaves room for both pieces of music underneath.
-PEAK = -7
+PEAK = -7.5
 
 
 def bake():
