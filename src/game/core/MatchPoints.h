@@ -13,6 +13,7 @@ struct MatchPoints {
 
     /// What the run is worth to the player.
     int score() const;
+    bool hasBonus() const { return Multiplier > 1; }
 
     bool operator==(const MatchPoints&) const = default;
 };
