@@ -9,6 +9,8 @@ from .sources import INK
 
 _CHALK = "#F3F0E4"
 _LEVELS = 7
+# Faint enough that the pieces in front of it still read.
+_OPACITY = 0.68
 
 
 def chalked(drawing, density):
@@ -25,9 +27,9 @@ def chalked(drawing, density):
     y, x = np.indices(coverage.shape) / density
     strokes = np.clip(np.sin((x + y + 0.9 * noise(7)) * 0.95) + 2.2 * lightness - 1.25, 0, 1)
     clear_of_lines = np.clip(layers.distance_from(ink) / density - 1.5, 0, 1)
-    hatching = (0.08 + 0.42 * strokes) * coverage * clear_of_lines
+    hatching = (0.06 + 0.36 * strokes) * coverage * clear_of_lines
 
     wobble = np.indices(coverage.shape) + 0.45 * density * np.array([noise(1.5), noise(1.5)])
     pressure = ndimage.map_coordinates(np.maximum(ink, hatching), wobble, order=1)
     tooth = np.clip(0.85 + 0.25 * noise(0.45) + 0.08 * noise(6), 0, 1)
-    return layers.paint(np.rint(pressure * tooth * _LEVELS) / _LEVELS, _CHALK)
+    return layers.paint(np.rint(pressure * tooth * _LEVELS) / _LEVELS * _OPACITY, _CHALK)

@@ -7,17 +7,16 @@ from ..paths import ART
 from . import sources
 
 
-def sprite(name, x, y, size, turn=0, opacity=1, squeeze=1):
+def sprite(name, x, y, size, turn=0, squeeze=1):
     """A shape under art/, centred on a point. Nothing, once it has shrunk away."""
     if size < 0.5:
         return ""
-    shape = sources.nested(
+    return sources.nested(
         sources.load(ART / f"{name}.svg"),
         name.replace("/", "-"),
         f"translate({x:.2f} {y:.2f}) rotate({turn:.1f}) scale({size * squeeze / 100:.4f} {size / 100:.4f})",
         x=-50, y=-50, width=100, height=100,
     )
-    return f'<g opacity="{opacity:.2f}">{shape}</g>'
 
 
 def sequence(prefix, frames):
@@ -34,40 +33,45 @@ def removals():
 
 
 def _key(time, times, values):
-    """The value at a time, eased out between keys."""
+    """The value at a time. Growth starts fast and shrinking starts slowly."""
     for start, end, first, last in zip(times, times[1:], values, values[1:]):
         if time <= end:
-            return first + (last - first) * (1 - (1 - max(time - start, 0) / (end - start)) ** 2)
+            progress = max(time - start, 0) / (end - start)
+            return first + (last - first) * (1 - (1 - progress) ** 2 if last > first else progress**1.5)
     return values[-1]
 
 
-def _ring(count, radius, first_angle):
-    """Points spread around a circle, each with its angle in degrees."""
-    angles = (first_angle + 360 * index / count for index in range(count))
-    return [(radius * math.cos(math.radians(angle)), radius * math.sin(math.radians(angle)), angle) for angle in angles]
+def _ring(name, count, centre, radius, size, first_angle, turn=0):
+    """Copies of a shape around a circle, each turned its own way."""
+    x, y = centre
+    angles = (math.radians(first_angle) + math.tau * index / count for index in range(count))
+    return "".join(
+        sprite(name, x + radius * math.cos(angle), y + radius * math.sin(angle), size, turn * (1 + angle))
+        for angle in angles
+    )
 
 
 # A sequence that plays once stays on its last frame, so at time 1 it has to be empty.
 def _steam(time):
-    y = 48 - 22 * time**1.5
-    fade = 1 - time**4
-    spread, size = _key(time, (0, 1), (6, 19)), _key(time, (0, 0.25, 0.55, 1), (12, 23, 19, 0))
-    puffs = [sprite("effects/steam", 24 + x, y + dy, size, time * angle / 4, fade) for x, dy, angle in _ring(5, spread, -90)]
-    heart = sprite("effects/steam", 24, y, _key(time, (0, 0.2, 0.4, 0.85), (22, 36, 33, 0)), -40 * time, fade)
-    glint = _key(time, (0.2, 0.55, 1), (0, 11, 0))
-    sparkles = [sprite("effects/sparkle", 24 + x, y + dy, glint) for x, dy, _ in _ring(3, spread + 2, -40)]
-    return svg.document(48, 72, "".join([*puffs, heart, *sparkles]))
+    centre = (24, 48 - 22 * time**1.5)
+    spread = _key(time, (0, 1), (6, 17))
+    return svg.document(48, 72, "".join([
+        _ring("effects/steam", 5, centre, spread, _key(time, (0, 0.25, 0.55, 1), (12, 23, 19, 0)), -90, 14 * time),
+        sprite("effects/steam", *centre, _key(time, (0, 0.2, 0.4, 0.85), (22, 36, 33, 0)), -40 * time),
+        _ring("effects/sparkle", 3, centre, spread + 2, _key(time, (0.2, 0.55, 1), (0, 11, 0)), -40),
+    ]))
 
 
 def _explosion(time):
-    spread = _key(time, (0, 1), (6, 22))
-    smoke, fire = _key(time, (0.2, 0.55, 1), (0, 23, 0)), _key(time, (0.1, 0.35, 0.8), (0, 27, 0))
-    shapes = [sprite("effects/smoke", 28 + x, 28 + y, smoke, angle * time) for x, y, angle in _ring(6, spread * 0.9, 0)]
-    shapes += [sprite("effects/fire", 28 + x, 28 + y, fire, angle) for x, y, angle in _ring(5, spread * 0.75, -90)]
-    shapes.append(sprite("effects/burst", 28, 28, _key(time, (0, 0.17, 0.34, 0.7), (26, 56, 52, 0)), 50 * time))
+    centre = (28, 28)
+    spread = _key(time, (0, 1), (6, 20))
     bean = _key(time, (0.15, 0.4, 0.7, 1), (0, 9, 8, 0))
-    shapes += [sprite("pieces/coffeebean", 28 + x, 28 + y, bean, angle + 400 * time) for x, y, angle in _ring(4, spread + 2, 35)]
-    return svg.document(56, 56, "".join(shapes))
+    return svg.document(56, 56, "".join([
+        _ring("effects/smoke", 6, centre, spread * 0.9, _key(time, (0.2, 0.55, 1), (0, 23, 0)), 0, 40 * time),
+        _ring("effects/fire", 5, centre, spread * 0.75, _key(time, (0.1, 0.35, 0.8), (0, 27, 0)), -90, 57),
+        sprite("effects/burst", *centre, _key(time, (0, 0.17, 0.34, 0.7), (26, 56, 52, 0)), 50 * time),
+        _ring("pieces/coffeebean", 4, centre, spread + 2, bean, 35, 120 * time),
+    ]))
 
 
 def _coin(time):

@@ -1,4 +1,4 @@
-"""The wooden frame: four strips from one rail, and the brass plate that covers their joints."""
+"""The wooden frame: four strips from one rail, and the block that covers their joints."""
 
 import numpy as np
 from PIL import Image
@@ -24,8 +24,8 @@ def regions():
     strips = {"top": top, "bottom": bottom, "left": left, "right": right}
     result = [atlas.Region(f"gameboard_border_{side}", strip, hd_twin=True) for side, strip in strips.items()]
 
-    # Each corner serves as an outer and as an inner one, up to two points off centre: a square plate suits both.
-    plate = svg.render(ART / "board" / "corner.svg")
+    # Each corner serves as an outer and as an inner one, up to two points off centre: a square block suits both.
+    block = svg.render(ART / "board" / "corner.svg")
     for corner in ("TL", "TR", "BL", "BR"):
-        result += atlas.with_twin(f"gameboard_border_corner_{corner}", plate, _HD_CORNER_SCALE)
+        result += atlas.with_twin(f"gameboard_border_corner_{corner}", block, _HD_CORNER_SCALE)
     return result

@@ -14,7 +14,7 @@ KINDS = ("coffeebean", "bagofgrounds", "coffeecup", "espressocup", "muffin", "co
 
 _SIZE = 48
 _RAINBOW = np.array([ImageColor.getrgb(c) for c in ("#FF3B4E", "#FF9420", "#FFE81F", "#3FDD4A", "#22B8FF", "#B45CFF")])
-_BONUS_FRAMES = 12
+_BONUS_FRAMES = 10
 _GLINT_FRAMES = 6
 # Frames between two glints. They are all one picture, so they take no room on the page.
 _REST_FRAMES = 22
@@ -69,21 +69,20 @@ def _bonus(piece):
         rainbow = np.dstack([np.interp(hue, stops, channel, period=1) for channel in _RAINBOW.T])
         angle = math.tau * (time - 0.375)
         size = 15 + 3 * math.cos(2 * math.tau * time)
-        sparkle = _layer(sprite("effects/sparkle", 24 + 16 * math.cos(angle), 24 + 16 * math.sin(angle), size, 90 * time))
-        yield layers.stack(layers.paint(halo, rainbow), white_rim, piece, sparkle)
+        sparkle = sprite("effects/sparkle", 24 + 16 * math.cos(angle), 24 + 16 * math.sin(angle), size, 90 * time)
+        yield layers.stack(layers.paint(halo, rainbow), white_rim, piece, _layer(sparkle))
 
 
 def _streak(piece, position, width, opacity, colour="#FFFFFF"):
-    """A diagonal band across the piece's paint, sparing its outline. Position 0 is the top left, 1 the bottom right."""
+    """A diagonal band that spares the piece's outline. Position 0 is the top left, 1 the bottom right."""
     diagonal = np.indices(piece.size).sum(0) / (2 * piece.width)
     painted = layers.mask_of(piece) * np.clip((np.asarray(piece.convert("L")) - 35) / 30, 0, 1)
     return layers.paint(np.clip((width - abs(diagonal - position)) * 120, 0, 1) * painted * opacity, colour)
 
 
 def _polished(piece):
-    return layers.stack(
-        piece, _streak(piece, 0.42, 0.04, 0.4), _streak(piece, 0.495, 0.012, 0.4), _streak(piece, 0.6, 0.045, 0.2, "#202838")
-    )
+    lights = _streak(piece, 0.42, 0.04, 0.4), _streak(piece, 0.495, 0.012, 0.4)
+    return layers.stack(piece, *lights, _streak(piece, 0.6, 0.045, 0.2, "#202838"))
 
 
 def _glinting(piece):

@@ -12,7 +12,7 @@ INK = "#2B1810"
 _ROOT = re.compile(r"<svg\b([^>]*)>(.*)</svg>", re.DOTALL)
 _LINK = re.compile(r"<image\b([^>]*)/>")
 _COLOUR = re.compile(r'(?<=")#[0-9A-Fa-f]{6}(?=")')
-_STEEL_DARK, _STEEL_LIGHT = (52, 60, 74), (240, 246, 252)
+_STEEL_DARK, _STEEL_LIGHT = (56, 68, 88), (240, 246, 252)
 
 
 def load(path):
@@ -47,8 +47,9 @@ def steel(text):
     def to_steel(match):
         if match[0] == INK:
             return INK
-        level = min(max(0.5 + 1.3 * (_lightness(match[0]) - middle), 0), 1)
-        return "#" + "".join(f"{round(dark + (light - dark) * level):02X}" for dark, light in zip(_STEEL_DARK, _STEEL_LIGHT))
+        level = min(max(0.6 + 1.5 * (_lightness(match[0]) - middle), 0), 1)
+        channels = (round(dark + (light - dark) * level) for dark, light in zip(_STEEL_DARK, _STEEL_LIGHT))
+        return f"#{bytes(channels).hex()}"
 
     return _COLOUR.sub(to_steel, text).replace('id="rivets" display="none"', 'id="rivets"')
 

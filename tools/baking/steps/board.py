@@ -14,7 +14,8 @@ _STILLS = {
 
 
 def bake():
-    regions = atlas.regions({name: layers.coarsened(image) for name, image in (pieces.pictures() | effects.removals()).items()})
+    sprites = pieces.pictures() | effects.removals()
+    regions = [atlas.Region(name, layers.coarsened(image)) for name, image in sprites.items()]
     for name, (source, density) in _STILLS.items():
         image = svg.render(sources.load(ART / "board" / f"{source}.svg"), density)
         regions.append(atlas.Region(name, image, density))

@@ -6,20 +6,20 @@ from .. import atlas, jobs, svg
 from ..board import chalk, layers, sources
 from ..paths import ART
 
-# The drawings are large and many; this keeps them to one page.
-_DENSITY = 1.5
-_CHALK_DENSITY = 1
-_BACKDROP_DENSITY = 1.5
+# The drawings are large and many, so they get fewer pixels than the rest.
+_DENSITY = 1.4
+# Chalk and slate are soft by nature.
+_CHALK_DENSITY = 0.9
 # In points.
 _RIM = 3
 _MARGIN = 12
 
 
 def bake():
-    backdrop = svg.render(ART / "board" / "backdrop.svg", _BACKDROP_DENSITY)
+    backdrop = svg.render(ART / "board" / "backdrop.svg", _CHALK_DENSITY)
     regions = [
-        atlas.Region("gameboard-bg-360x360", backdrop, _BACKDROP_DENSITY),
-        atlas.Region("gameboard-bg-hd", backdrop, _BACKDROP_DENSITY / 2),
+        atlas.Region("gameboard-bg-360x360", backdrop, _CHALK_DENSITY),
+        atlas.Region("gameboard-bg-hd", backdrop, _CHALK_DENSITY / 2),
     ]
     for forms in jobs.parallel(_forms, sorted((ART / "drawings").glob("*.svg"))):
         regions += forms
