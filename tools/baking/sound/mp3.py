@@ -39,7 +39,8 @@ def _encode(samples, quality):
         # LAME writes its header only into a file that it can seek in.
         path = Path(folder) / "out.mp3"
         khz = RATE / 1000
-        run("lame", "-r", "-s", khz, "--resample", khz, "-m", mode, "-V", quality, "--noreplaygain", "-", path, stdin=pcm)
+        options = f"-r -s {khz} --resample {khz} -m {mode} -V {quality} --noreplaygain"
+        run("lame", *options.split(), "-", path, stdin=pcm)
         return bytearray(path.read_bytes())
 
 

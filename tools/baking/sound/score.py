@@ -75,7 +75,8 @@ def read(path):
     beat, per_minute = _field(header, "Q:").split("=")
     bar = float(4 * Fraction(_field(header, "M:")))
     quarters = bar * ceil(max(note.end for notes in tracks for note in notes) / bar)
-    return Score(path.stem, parts, quarters, 15 / float(Fraction(beat) * int(per_minute)), **_settings(header, "%%band "))
+    seconds_per_quarter = 60 / float(4 * Fraction(beat) * int(per_minute))
+    return Score(path.stem, parts, quarters, seconds_per_quarter, **_settings(header, "%%band "))
 
 
 def _field(text, prefix):

@@ -14,9 +14,9 @@ from . import dsp
 
 READING_PITCH = 125
 # Above 1, a smaller head.
-FORMANT_SHIFT = 1.13
+FORMANT_SHIFT = 1.07
 # The power of breath and of hissed consonants, against the reading's.
-HISS = 0.45
+HISS = 0.85
 HOP = 128
 SIZE = 2048
 HERTZ = np.fft.rfftfreq(SIZE, 1 / dsp.RATE)

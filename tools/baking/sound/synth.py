@@ -22,7 +22,9 @@ def tone(_chance, seconds, hertz, partials=((1, 1),), shape=1, attack=0.002, dec
     """Sines that follow `hertz`. Each partial is (ratio, strength); the higher ones die sooner, as in struck metal."""
     count = dsp.frames(seconds)
     phase = 2 * np.pi * np.cumsum(2 ** dsp.curve(np.log2(hertz), count)) / dsp.RATE
-    return sum(_shaped(strength * np.sin(ratio * phase), shape, attack, decay * ratio**0.5) for ratio, strength in partials)
+    return sum(
+        _shaped(strength * np.sin(ratio * phase), shape, attack, decay * ratio**0.5) for ratio, strength in partials
+    )
 
 
 def bubbles(chance, seconds, hertz, count, octaves=0.4, shape=1):
