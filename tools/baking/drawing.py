@@ -62,6 +62,9 @@ class Drawing:
             raise BakeError(f"{path} cannot be read: {error}") from error
         prefix = self._prefixes[path]
         if prefix:
+            # As a symbol without a size, the picture takes the size that its borrower gives it.
+            root.tag = f"{{{_SVG}}}symbol"
+            root.attrib = {name: value for name, value in root.items() if name not in ("width", "height")}
             root.set("id", "whole")
         for element in root.iter():
             link = element.attrib.pop(_OLD_HREF, None) or element.attrib.pop("href", None)

@@ -14,6 +14,8 @@ from ..paths import ART, EMBEDDED
 BACKGROUND_DENSITY = 1.5
 #: The game draws the powerups at two thirds, which brings this to a little over two pixels a point.
 POWERUP_DENSITY = 1.5
+#: Any coarser, and the slates and the lamplight show bands.
+COLOUR_STEP = 3
 
 TEAL, TOMATO, CARAMEL = "#2A9D8F", "#E2543B", "#CF7A22"
 LARGE, SMALL = (121, 51), (98, 42)
@@ -64,18 +66,19 @@ WHOLE_PICTURES = {
 POWERUP_FITTINGS = {"chainhook": "hud/hook", "chainlink": "hud/link", "powerup-dot": "hud/badge"}
 POWERUPS = ("powerup-espresso", "powerup-shuffle", "powerup-drag")
 
-COUNTDOWN_FRAMES = 40
+COUNTDOWN_FRAMES = 30
 MUTE_SIZE = (53, 42)
 SMALL_DIGIT_SIZE = (42, 45)
 
-#: File: pixels to a point.
-SPLASHES = {"splash.png": 1.1, "splash-large.png": 2}
+#: File: pixels to a point. Each gives whole pixels, or a dark line would show along two edges.
+SPLASHES = {"splash.png": 1.125, "splash-large.png": 2}
 #: File: side in pixels.
 ICONS = {"icon.png": 48, "icon-256.png": 256}
 
 
 def bake():
     atlas.write("level", _level_regions())
+    atlas.write("cafe", _render({"screen_general_bg-960": _source("scenery/cafe-counter")}, BACKGROUND_DENSITY))
     atlas.write("screens", _screen_regions())
     EMBEDDED.mkdir(parents=True, exist_ok=True)
     for file, density in SPLASHES.items():
@@ -107,8 +110,7 @@ def _screen_regions():
     thumb = next(region for region in halved if region.name == "level-thumb-bg-brown")
     digits = _digits()
     return (
-        _render({"screen_general_bg-960": _source("scenery/cafe-counter")}, BACKGROUND_DENSITY)
-        + _render(_sources(WHOLE_PICTURES) | _buttons(SCREEN_BUTTONS))
+        _render(_sources(WHOLE_PICTURES) | _buttons(SCREEN_BUTTONS))
         + halved
         + [_greyed(thumb, "level-thumb-bg-gray")]
         + digits
@@ -126,7 +128,7 @@ def _sources(table):
 
 def _render(drawings, density=svg.DENSITY, hd_twin=False):
     images = svg.render_all({texture: str(drawing) for texture, drawing in drawings.items()}, density)
-    return atlas.regions({texture: coarsened(image) for texture, image in images.items()}, density, hd_twin)
+    return atlas.regions({name: coarsened(image, COLOUR_STEP) for name, image in images.items()}, density, hd_twin)
 
 
 def _buttons(table):
@@ -165,6 +167,6 @@ def _trimmed(region):
 
 def _greyed(region, name):
     """The look of what cannot be used yet: a dim, warm grey."""
-    grey = ImageOps.colorize(region.image.convert("L"), black="#1C1512", white="#B9B1A8")
+    grey = ImageOps.colorize(region.image.convert("L"), black="#1C1512", white="#CEC6BC")
     grey.putalpha(region.image.getchannel("A"))
     return replace(region, name=name, image=grey)
