@@ -39,8 +39,11 @@ def with_twin(name, image, hd_scale, density=DENSITY):
     return [Region(name, image, density), Region(f"{name}-hd", image, density * hd_scale)]
 
 
-def write(name, contents, folder=ATLASES):
-    """Packs the regions into the atlas `name`, replacing its earlier pages, and draws its contact sheet."""
+def write(name, contents, folder=ATLASES, palette=False):
+    """Packs the regions into the atlas `name`, replacing its earlier pages, and draws its contact sheet.
+
+    With `palette` a page keeps only 256 colours, which suits flat art and takes a quarter of the disk space.
+    """
     repeated = [region for region, count in Counter(region.name for region in contents).items() if count > 1]
     if repeated:
         raise BakeError(f"atlas {name} has more than one {', '.join(repeated)}")
@@ -59,11 +62,12 @@ def write(name, contents, folder=ATLASES):
             old.unlink()
     for number, page in enumerate(packing.pack(sizes, PAGE_LIMIT), start=1):
         stem = name if number == 1 else f"{name}-{number}"
-        _write_page(folder, stem, packing.extent(page), [(groups[index], page[index]) for index in sorted(page)])
+        placed = [(groups[index], page[index]) for index in sorted(page)]
+        _write_page(folder, stem, packing.extent(page), placed, palette)
     contact_sheet.write(name, {group[0].name: group[0].image for group in groups})
 
 
-def _write_page(folder, stem, size, placed):
+def _write_page(folder, stem, size, placed, palette):
     page = Image.new("RGBA", size)
     lines = []
     for group, rect in placed:
@@ -75,7 +79,11 @@ def _write_page(folder, stem, size, placed):
 
     png = folder / f"{stem}.png"
     is_opaque = all(group[0].image.convert("RGBA").getextrema()[3][0] == 255 for group, _ in placed)
-    (page.convert("RGB") if is_opaque else page).save(png, optimize=True)
+    if is_opaque:
+        page = page.convert("RGB")
+    if palette:
+        page = page.quantize(method=Image.Quantize.LIBIMAGEQUANT, dither=Image.Dither.NONE)
+    page.save(png, optimize=True)
     (folder / f"{stem}.xml").write_text(
         f'<?xml version="1.0" encoding="UTF-8"?>\n<TextureAtlas imagePath="{png.name}">\n'
         f'{"".join(sorted(lines))}</TextureAtlas>\n'

@@ -64,7 +64,8 @@ def write_sheet(path, sheet_name, textures):
         f' zIndex="{texture.slot}"/>\n'
         for name, texture in textures.items()
     )
-    path.write_text(f'{_PROLOGUE}<Textures>\n<TextureSheet name="{sheet_name}">\n{entries}</TextureSheet>\n</Textures>\n')
+    sheet = f'<TextureSheet name="{sheet_name}">\n{entries}</TextureSheet>\n'
+    path.write_text(f"{_PROLOGUE}<Textures>\n{sheet}</Textures>\n")
 
 
 def write_animations(path, clips):
@@ -78,7 +79,7 @@ def _rounded(at, anchor, units_per_point, picture_scale):
         for value, origin in ((at.x, anchor.x), (at.y, anchor.y))
     )
     sx, sy = (round(round(scale, 2) * picture_scale, 3) for scale in (at.sx, at.sy))
-    return Transform(x, y, round(((at.r + 180) % 360 - 180) * 2) / 2, sx, sy)
+    return Transform(x, y, round((at.r + 180) % 360 - 180, 1), sx, sy)
 
 
 def _animation(clip):

@@ -48,8 +48,13 @@ def _move(frames, action):
         for step, pose in enumerate(frames[action.start :]):
             if key[1] == "drawing":
                 pose[key] = origin if length and not step else target[0]
+            elif step >= length:
+                pose[key] = target
+            elif key[1] == "sx" and origin * target < 0:
+                # A flip happens at once: easing through zero would make the part vanish for a frame.
+                pose[key] = origin if ease(step / length) < 0.5 else target
             else:
-                pose[key] = target if step >= length else origin + (target - origin) * ease(step / length)
+                pose[key] = origin + (target - origin) * ease(step / length)
 
 
 def _layer(frames, action):

@@ -58,7 +58,8 @@ def bake():
     dispenser = svg.render_all({f"coffeedispenser-{path.stem}": path for path in SOURCES.glob("dispenser/*.svg")})
     parts = {texture.region: images[texture.region] for texture in textures.values()}
     # The game draws the dispenser at half scale.
-    atlas.write("dravin", atlas.regions(parts, svg.DENSITY / UNITS_PER_POINT) + atlas.regions(dispenser, svg.DENSITY / 2))
+    regions = atlas.regions(dispenser, svg.DENSITY / 2) + atlas.regions(parts, svg.DENSITY / UNITS_PER_POINT)
+    atlas.write("dravin", regions, palette=True)
     documents.write_sheet(SHEET, SHEET_NAME, textures)
     documents.write_animations(ANIMATIONS, clips)
     documents.write_animations(JIG, [_placed_under_popup(jig, textures)])
@@ -75,7 +76,8 @@ def _textures(rig, drawings):
             sources[region] = SOURCES / "parts" / part.art / f"{drawing}.svg"
             box = ElementTree.parse(sources[region]).getroot().get("viewBox").split()
             left, top, width, height = (round(float(number) * UNITS_PER_POINT) for number in box)
-            textures[documents.texture_name(name, drawing)] = documents.Texture(region, (width, height), (-left, -top), slot)
+            texture = documents.Texture(region, (width, height), (-left, -top), slot)
+            textures[documents.texture_name(name, drawing)] = texture
     return textures, svg.render_all(sources)
 
 
@@ -108,7 +110,7 @@ def _film(patterns):
                 stills = [film.draw(backdrop, frame, view) for frame in frames]
                 strip = {str(index): still.reduce(svg.DENSITY) for index, still in enumerate(stills)}
                 path = contact_sheet.write(f"film-{name}", strip, width=2400)
-                stills[0].save(path.with_suffix(".webp"), save_all=True, append_images=stills[1:], duration=33, method=0)
+                stills[0].save(path.with_suffix(".webp"), save_all=True, append_images=stills[1:], duration=33)
                 print(f"  {path}")
 
 
