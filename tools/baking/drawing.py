@@ -10,7 +10,7 @@ from xml.etree import ElementTree
 from . import BakeError
 
 _SVG = "http://www.w3.org/2000/svg"
-_OLD_HREF = "{http://www.w3.org/1999/xlink}href"
+_XLINK_HREF = "{http://www.w3.org/1999/xlink}href"
 _URL = re.compile(r"url\(([^#)]*)#([^)]+)\)")
 
 ElementTree.register_namespace("", _SVG)
@@ -67,7 +67,7 @@ class Drawing:
             root.attrib = {name: value for name, value in root.items() if name not in ("width", "height")}
             root.set("id", "whole")
         for element in root.iter():
-            link = element.attrib.pop(_OLD_HREF, None) or element.attrib.pop("href", None)
+            link = element.attrib.pop(_XLINK_HREF, None) or element.attrib.pop("href", None)
             for attribute, value in element.items():
                 element.set(attribute, _URL.sub(lambda url: f"url({self._borrow(path, *url.groups())})", value))
             if "id" in element.attrib:
