@@ -122,7 +122,7 @@ def _set(left, top, width, height):
 
 def _level_set(first_frame, regions):
     backdrop, view = _set(10, 190, 310, 290)
-    layers = {"background": (0, 0), "coffeefill": (18, 44), "foreground": (0, 0)}
+    layers = {"background": (0, 0), "coffeefill": (18, 24), "foreground": (0, 0)}
     dispenser = [(regions[f"coffeedispenser-{name}"][0], film.placement(*at, 0.5)) for name, at in layers.items()]
     scale = WIDTH / film.size(first_frame)[0]
     origin = [ELEMENT[i] + math.floor(CLIP_OFFSET[i] * scale) for i in (0, 1)]
