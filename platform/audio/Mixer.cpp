@@ -3,6 +3,7 @@
 #include "platform/audio/output/Device.h"
 #include "platform/base/Log.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace audio {
@@ -26,6 +27,13 @@ SoundGroup& Mixer::group(std::string_view name) {
 void Mixer::update() {
     for (auto& [name, group] : _groups)
         group.update();
+}
+
+bool Mixer::isActive() const {
+    return std::ranges::any_of(_groups, [](const auto& named) {
+        return std::ranges::any_of(named.second._instances,
+                                   [](const auto& instance) { return !instance.playback.isPaused(); });
+    });
 }
 
 std::vector<float> Mixer::render(int frames) {

@@ -39,6 +39,8 @@ public:
 
     /// Passes the fades on to the output and forgets finished sounds. The host calls it on every pass of its loop.
     void update();
+    /// Whether anything is playing. If not, update() can wait.
+    bool isActive() const;
 
     /// Hears the key of every effect and loop that starts, also in a muted group.
     void setStartListener(StartListener listener) { _startListener = std::move(listener); }

@@ -1,0 +1,31 @@
+#include "platform/desktop/Runtime.h"
+
+#include "BuildSettings.h"
+#include "platform/desktop/FileAnalytics.h"
+#include "platform/desktop/HouseAds.h"
+#include "platform/desktop/SqliteStorage.h"
+#include "platform/display/ReleaseScope.h"
+
+namespace desktop {
+
+Runtime::Runtime(const Options& options, audio::Output output)
+    : clock(options.startDate), random(options.seed), mixer(output), network(options.server),
+      display(landscape(options.screen)) {
+    const bool keepsData = !options.dataFolder.empty();
+    const bool hasAnalytics = keepsData && !std::string_view(settings::ANALYTICS_PROPERTY_ID).empty();
+    services.storage = std::make_shared<SqliteStorage>(keepsData ? options.dataFolder / "stores.sqlite" : ":memory:");
+    services.analytics = std::make_shared<FileAnalytics>(hasAnalytics, options.dataFolder / "analytics.jsonl");
+    services.ads = std::make_shared<HouseAds>(base::assetDirectory() / "embedded" / "splash-large.png");
+    if (!options.levelFile.empty())
+        services.levelFile = options.levelFile;
+}
+
+void Runtime::advance(std::int64_t micros) {
+    display.advance(micros);
+    const display::ReleaseScope scope;
+    network.poll();
+    display.settle();
+    mixer.update();
+}
+
+} // namespace desktop

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/audio/Mixer.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Random.h"
+#include "platform/desktop/Options.h"
+#include "platform/display/Display.h"
+#include "platform/net/Network.h"
+#include "platform/services/Services.h"
+
+namespace desktop {
+
+/// Everything that the application finds in place when it starts, with or without a window.
+/// The services that need a desktop session (system, browser, rating) are left to whoever has one.
+class Runtime {
+public:
+    Runtime(const Options& options, audio::Output output);
+
+    /// Lets that much time pass, and hears what the server has to say.
+    void advance(std::int64_t micros);
+
+    base::Clock clock;
+    base::Random random;
+    audio::Mixer mixer;
+    net::Network network;
+    services::Services services;
+    display::Display display;
+};
+
+} // namespace desktop
