@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/display/Geometry.h"
+#include "platform/net/Protocol.h"
+
+/// The sizes, in pixels, that the camera, the screens, the client and the image store share.
+namespace api::pictures {
+
+constexpr display::Size sizeOf(const net::protocol::PictureFormat& format) {
+    return {format.width, format.height};
+}
+
+inline constexpr display::Size FULL = sizeOf(net::protocol::FULL_PICTURE);
+inline constexpr display::Size OLD_FULL = sizeOf(net::protocol::OLD_FULL_PICTURE);
+inline constexpr display::Size THUMBNAIL = sizeOf(net::protocol::THUMBNAIL);
+/// The opening of the large frame.
+inline constexpr display::Size PREVIEW{320, 240};
+
+} // namespace api::pictures

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "api/data/Callbacks.h"
+#include "api/data/Responses.h"
+
+namespace api {
+
+/// Who waits for which response. A response goes to one callback at most: the oldest of its type that has an owner.
+class ResponseCallbacks {
+public:
+    /// A one-shot entry goes at its delivery, and takes along the other entries of its `group`, unless that is 0.
+    template <typename Data>
+    void add(ResponseType<Data> type, const Callback<Data>& callback, bool persistent = false, int group = 0) {
+        _entries.push_back({type.name, [callback] { return static_cast<bool>(callback); },
+                            [callback](const std::any& data) { callback(std::any_cast<const Data&>(data)); },
+                            persistent, group});
+    }
+
+    int newGroup() { return ++_lastGroup; }
+    void removeAll(std::string_view type);
+    void deliver(const Response& response);
+
+private:
+    struct ResponseCallbackData {
+        std::string_view type;
+        std::function<bool()> isWanted;
+        std::function<void(const std::any&)> callback;
+        bool persistent;
+        int group;
+    };
+
+    std::vector<ResponseCallbackData> _entries;
+    int _lastGroup = 0;
+};
+
+} // namespace api
