@@ -1,0 +1,46 @@
+#pragma once
+
+#include "server/Records.h"
+
+#include <memory>
+#include <span>
+
+namespace SQLite {
+class Database;
+}
+
+namespace server {
+
+/// All that the server keeps. It is for one thread at a time, and any method may throw.
+class Database {
+public:
+    /// Scores below this place have no rank.
+    static constexpr int MAX_RANK = 10'000;
+
+    enum class Signup { Done, EmailExists, NameExists };
+
+    /// Makes the folder if need be. Throws base::InputError, also when another server is using it.
+    explicit Database(const std::filesystem::path& folder);
+    ~Database();
+
+    /// Names and addresses are compared without regard to case.
+    std::optional<Account> findAccount(const std::string& name);
+    Signup addAccount(const Account& account, const std::string& email);
+
+    /// Gives the new score's id once the score is on the disk. `picture` goes with its thumbnail.
+    std::int64_t addScore(int userId, const Score& score, const base::Bytes& picture);
+    /// The place of the newest score with these points: of equal scores the older is the better.
+    std::optional<int> rankOfNewest(int points);
+    std::vector<Score> bestScores(int count);
+    std::optional<base::Bytes> findPicture(const std::string& scoreId);
+
+    /// Gives the number under which the events were kept: the visit's own, or a new one if it is not the player's.
+    int addEvents(const Visit& visit, std::span<const TrackedEvent> events);
+
+private:
+    std::unique_ptr<SQLite::Database> _scores;
+    /// Apart from the scores, because it is not worth waiting for the disk, and may be deleted at will.
+    std::unique_ptr<SQLite::Database> _tracking;
+};
+
+} // namespace server

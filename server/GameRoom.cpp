@@ -1,0 +1,53 @@
+#include "server/GameRoom.h"
+
+#include "platform/net/Codec.h"
+#include "platform/net/Protocol.h"
+
+#include <algorithm>
+
+namespace server {
+
+GameRoom::GameRoom(std::string name, std::vector<Score> best) : _name(std::move(name)), _best(std::move(best)) {}
+
+void GameRoom::join(net::Channel& member) {
+    if (!_joinReply)
+        _joinReply = net::encodeReply(net::RoomJoin{_name, variables()});
+    _members.insert(&member);
+    member.send(_joinReply);
+}
+
+void GameRoom::offer(Score score) {
+    const auto place =
+        std::find_if(_best.begin(), _best.end(), [&](const Score& listed) { return listed.points < score.points; });
+    if (place - _best.begin() >= LIST_LENGTH)
+        return;
+    _best.insert(place, std::move(score));
+    if (_best.size() > LIST_LENGTH)
+        _best.pop_back();
+
+    _joinReply = nullptr;
+    const net::Frame update = net::encodeReply(net::RoomVariablesUpdate{_name, variables()});
+    for (net::Channel* member : _members)
+        member->send(update);
+}
+
+net::ServerObject GameRoom::variables() const {
+    net::ServerArray plain;
+    net::ServerArray withPhotos;
+    int rank = 0;
+    for (const Score& score : _best) {
+        net::ServerObject entry{{"Username", score.userName},
+                                {"Score", score.points},
+                                {"ID", std::to_string(score.id)},
+                                {"Rank", ++rank},
+                                {"DateTime", score.date}};
+        plain.emplace_back(entry);
+        if (!score.thumbnail.empty())
+            entry.put("ImageData", score.thumbnail);
+        withPhotos.emplace_back(std::move(entry));
+    }
+    return {{net::protocol::FACESNAP_HIGH_SCORES, std::move(withPhotos)},
+            {net::protocol::HIGH_SCORES, std::move(plain)}};
+}
+
+} // namespace server

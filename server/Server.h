@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/net/EventLoop.h"
+#include "server/Database.h"
+#include "server/GameRoom.h"
+#include "server/Lockout.h"
+#include "server/Worker.h"
+
+namespace server {
+
+class Session;
+
+/// Milliseconds since 1970.
+std::int64_t systemDate();
+
+struct Options {
+    std::filesystem::path dataFolder;
+    /// The name of the game's room.
+    std::string gameName = "Perkwell";
+    /// Of scrypt, for new accounts.
+    int passwordCost = 15;
+    std::function<std::int64_t()> date = systemDate;
+};
+
+/// The accounts, scores and photos of one game, served to whichever channels it is given. All of it happens on the
+/// loop's thread, except for the database and the password hashing, which have threads of their own.
+class Server {
+public:
+    /// The loop must outlive the server, and must not be run after it. Throws base::InputError.
+    Server(net::EventLoop& loop, Options options);
+    /// Closes every connection. Scores that have been read are still written.
+    ~Server();
+
+    void accept(std::shared_ptr<net::Channel> channel);
+
+    /// Whether a request is with one of the other threads.
+    bool isWorking() const { return _jobs > 0; }
+
+private:
+    friend class Session;
+
+    net::EventLoop& _loop;
+    Options _options;
+    Database _database;
+    GameRoom _room;
+    Lockout _lockout;
+    std::unordered_set<std::shared_ptr<Session>> _sessions;
+    std::int64_t _guests = 0;
+    int _jobs = 0;
+
+    // Last, so that they stop before what their jobs use is gone.
+    Worker _storage{1, Worker::AtExit::Finish};
+    Worker _hashing{2, Worker::AtExit::Drop};
+};
+
+} // namespace server
