@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/net/Channel.h"
+
+#include <vector>
+
+namespace testserver {
+
+/// A channel whose other end is the test itself.
+class FakeChannel final : public net::Channel {
+public:
+    /// The messages that were sent on it.
+    std::vector<std::string> sent;
+    bool isClosed = false;
+
+    /// Bytes from the other end; whole messages among them are handed on, unless the channel is paused.
+    void receive(std::string_view bytes = {}) {
+        _incoming.feed(bytes);
+        while (!isClosed && !_paused) {
+            const auto message = _incoming.next();
+            if (!message)
+                break;
+            _handlers.onMessage(*message);
+        }
+        if (_incoming.isBroken())
+            hangUp();
+    }
+
+    void hangUp() {
+        if (!isClosed) {
+            close();
+            _handlers.onClosed();
+        }
+    }
+
+    void start(Handlers handlers) override { _handlers = std::move(handlers); }
+    void send(net::Frame frame) override {
+        _outgoing.feed(*frame);
+        sent.emplace_back(_outgoing.next().value());
+    }
+    void setPaused(bool paused) override { _paused = paused; }
+    void close() override { isClosed = true; }
+
+private:
+    Handlers _handlers;
+    net::FrameReader _incoming{net::MAX_REPLY_SIZE};
+    net::FrameReader _outgoing{net::MAX_REPLY_SIZE};
+    bool _paused = false;
+};
+
+} // namespace testserver
