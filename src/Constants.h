@@ -4,7 +4,12 @@
 #include "game/core/GameRect.h"
 
 #include <array>
+#include <memory>
 #include <string_view>
+
+namespace display {
+class Bitmap;
+}
 
 namespace game {
 
@@ -45,6 +50,8 @@ struct Constants {
     static constexpr std::string_view FB_APP_ID = settings::FB_APP_ID;
     static constexpr std::string_view ADPROVIDER_ID = settings::ADPROVIDER_ID;
     static constexpr std::string_view ADPROVIDER_REWARDKEY = settings::ADPROVIDER_REWARDKEY;
+    /// 48 by 48, for the online layer's share pictures.
+    static inline std::shared_ptr<const display::Bitmap> GAME_ICON;
 
     static constexpr std::string_view REVIEWPROMPT_TITLE = "Enjoying Perkwell?";
     static constexpr std::string_view REVIEWPROMPT_MSG =

@@ -1,0 +1,36 @@
+#include "game/hud/CoffeeSupply.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+namespace {
+
+/// Change from a paid-off warning comes back at a better rate than it was paid at: a small reward for recovering.
+constexpr double WARNINGS_PAID_PER_PERCENT = 3;
+constexpr double SURPLUS_PER_DISPENSER = 200;
+
+} // namespace
+
+void CoffeeSupply::drain(double percent) {
+    fill = std::max(fill - percent / 100, EMPTY);
+}
+
+bool CoffeeSupply::refill(double amount) {
+    if (warningLevel > 0) {
+        warningLevel -= amount * 100 * WARNINGS_PAID_PER_PERCENT;
+        if (warningLevel >= 0)
+            return false;
+        amount = -warningLevel / SURPLUS_PER_DISPENSER;
+        warningLevel = 0;
+    }
+    fill = std::min(fill + amount, 1.0);
+    return true;
+}
+
+double refillFor(double freshCells, double multiplier, double tilesPerLevel, double difficulty) {
+    const double share = freshCells * multiplier / (tilesPerLevel * difficulty);
+    return std::floor(share * 100 + 0.5) / 100;
+}
+
+} // namespace game
