@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/base/Log.h"
+
+#include <cassert>
+#include <deque>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+/// Keeps objects for reuse and hands out the one that has waited longest. `T::destroy()` resets one.
+template <typename T>
+class Pool {
+public:
+    /// The name is for the trace log.
+    explicit Pool(std::string_view name) : _name(name) {}
+
+    /// Makes or drops objects until `size` are waiting; those that are out do not count.
+    /// From then on an empty pool grows by `growth` at a time.
+    void init(int size, int growth) {
+        assert(growth > 0);
+        _growth = growth;
+        resize(size);
+        base::trace(_name, "=", count());
+    }
+
+    std::shared_ptr<T> take() {
+        if (_waiting.empty()) {
+            resize(_growth);
+            base::trace("Growing,", _name, "=", count());
+        }
+        std::shared_ptr<T> object = std::move(_waiting.front());
+        _waiting.pop_front();
+        return object;
+    }
+
+    void dispose(std::shared_ptr<T> object) {
+        object->destroy();
+        _waiting.push_back(std::move(object));
+    }
+
+    /// Leaves the list empty.
+    void disposeAll(std::vector<std::shared_ptr<T>>& objects) {
+        for (std::shared_ptr<T>& object : objects)
+            dispose(std::move(object));
+        objects.clear();
+    }
+
+    int count() const { return static_cast<int>(_waiting.size()); }
+
+private:
+    void resize(int size) {
+        while (count() > size)
+            _waiting.pop_back();
+        while (count() < size)
+            _waiting.push_back(std::make_shared<T>());
+    }
+
+    std::string_view _name;
+    std::deque<std::shared_ptr<T>> _waiting;
+    int _growth = 1;
+};
+
+} // namespace game
