@@ -4,6 +4,7 @@
 #include "game/core/GameSprite.h"
 #include "game/core/PlayArea.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -61,6 +62,7 @@ public:
     bool isStopped() const { return _isStopped; }
     bool isLevelComplete() const { return _levelComplete; }
     bool TilesMoving() const { return _tilesInMotion > 0; }
+    bool isShuffleWaiting() const { return std::ranges::find(_waits, &RESHUFFLE_TILES) != _waits.end(); }
     /// True when a touch on a piece would pick it up.
     bool acceptsInput() const;
 

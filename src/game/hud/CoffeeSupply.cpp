@@ -6,14 +6,14 @@
 namespace game {
 namespace {
 
-/// Change from a paid-off warning comes back at a better rate than it was paid at: a small reward for recovering.
+/// What is left over from paying off the warnings is poured in at a better rate: a small reward for recovering.
 constexpr double WARNINGS_PAID_PER_PERCENT = 3;
 constexpr double SURPLUS_PER_DISPENSER = 200;
 
 } // namespace
 
 void CoffeeSupply::drain(double percent) {
-    fill = std::max(fill - percent / 100, EMPTY);
+    fill = std::fmax(fill - percent / 100, EMPTY);
 }
 
 bool CoffeeSupply::refill(double amount) {
@@ -30,7 +30,7 @@ bool CoffeeSupply::refill(double amount) {
 
 double refillFor(double freshCells, double multiplier, double tilesPerLevel, double difficulty) {
     const double share = freshCells * multiplier / (tilesPerLevel * difficulty);
-    return std::floor(share * 100 + 0.5) / 100;
+    return std::isnan(share) ? 0 : std::floor(share * 100 + 0.5) / 100;
 }
 
 } // namespace game

@@ -1,0 +1,121 @@
+#include "game/hud/PerkwellCharacter.h"
+
+#include "Assets.h"
+#include "animation/GMovieClip.h"
+#include "game/Events.h"
+
+#include <cmath>
+#include <utility>
+
+namespace game {
+namespace {
+
+/// He is drawn this wide, whatever the size of his art.
+constexpr double WIDTH = 137;
+/// From the top left of his picture to the origin of his animations, in the art's units.
+constexpr display::Point ART_ORIGIN{156, 176};
+/// Room for the longest loop and the states put into it, so that he never allocates while he plays.
+constexpr std::size_t QUEUE_CAPACITY = 32;
+
+} // namespace
+
+PerkwellCharacter::PerkwellCharacter()
+    : _clip(add<GMovieClip>(Assets::getTimeline("perkwell-sheets", "perkwell-animations"))) {
+    _stateQueue.reserve(QUEUE_CAPACITY);
+    _clip->onLoop = _clip->onComplete = [this] { endState(); };
+    _clip->onTick = [this] { checkCue(); };
+    _clip->loadAnim(scriptOf(_currentState).animation);
+
+    const double scale = WIDTH / _clip->width();
+    _clip->setPosition(std::floor(ART_ORIGIN.x * scale), std::floor(ART_ORIGIN.y * scale));
+    _clip->setScale(scale);
+}
+
+void PerkwellCharacter::pause() {
+    _paused = true;
+    _clip->stop();
+}
+
+void PerkwellCharacter::resume() {
+    _paused = false;
+    if (_clip->currFrameIndex() >= 0)
+        _clip->play();
+    else
+        nextState();
+}
+
+void PerkwellCharacter::end() {
+    pause();
+    _stateQueue.clear();
+}
+
+void PerkwellCharacter::addStateChange(CharacterState state, When when) {
+    if (state == CharacterState::Freakout && _currentState == CharacterState::Freakout)
+        return;
+    switch (when) {
+    case When::Now:
+        _stateQueue.assign(1, state);
+        changeState(state);
+        break;
+    case When::Next: _stateQueue.insert(_stateQueue.begin() + (_stateQueue.empty() ? 0 : 1), state); break;
+    case When::Last: _stateQueue.push_back(state); break;
+    }
+}
+
+void PerkwellCharacter::addRandomStateLoop(const LoopRecipe& recipe, bool override) {
+    _recipe = recipe;
+    if (override)
+        _stateQueue.clear();
+    appendRandomLoop(_stateQueue, _recipe, base::Random::current());
+    if (override)
+        changeState(_stateQueue.front());
+}
+
+void PerkwellCharacter::resetRandom(const LoopRecipe& recipe) {
+    addRandomStateLoop(recipe, true);
+    _stateQueue.clear();
+    nextState();
+}
+
+void PerkwellCharacter::changeState(CharacterState state) {
+    const StateScript& script = scriptOf(state);
+    // The same animation goes on from where it stands, so that two states in a row join without a jump.
+    if (script.animation != scriptOf(std::exchange(_currentState, state)).animation)
+        _clip->loadAnim(script.animation);
+    _pendingCues = script.cues();
+    _clip->play();
+}
+
+void PerkwellCharacter::nextState() {
+    if (_paused)
+        return;
+    if (_stateQueue.empty())
+        addRandomStateLoop(_recipe);
+    changeState(_stateQueue.front());
+}
+
+void PerkwellCharacter::endState() {
+    CharacterState ended = CharacterState::Idle;
+    if (!_stateQueue.empty()) {
+        ended = _stateQueue.front();
+        _stateQueue.erase(_stateQueue.begin());
+    }
+
+    // He holds these two poses; the clip is left running, so that a looping one keeps moving.
+    if (ended == CharacterState::LevelComplete || ended == CharacterState::Freakout)
+        _paused = true;
+    if (ended == CharacterState::Freakout)
+        dispatch(events::FREAKOUT_DONE);
+    else
+        nextState();
+}
+
+void PerkwellCharacter::checkCue() {
+    if (_pendingCues.empty() || _pendingCues.front().frame != _clip->currFrameIndex())
+        return;
+    const Cue* cue = &_pendingCues.front();
+    _pendingCues = _pendingCues.subspan(1);
+    dispatch(events::DRAVIN_SFX, cue);
+}
+
+} // namespace game
