@@ -1,6 +1,15 @@
 #include "platform/ui/lists/ItemRenderer.h"
 
+#include "platform/ui/images/ImageLoader.h"
+
 namespace ui {
+namespace {
+
+std::optional<Skin> load(const display::Texture& texture) {
+    return texture ? std::optional<Skin>(std::make_shared<ImageLoader>(texture)) : std::nullopt;
+}
+
+} // namespace
 
 void ItemRenderer::commitData() {
     const ListItem item = dataAs<ListItem>() ? *dataAs<ListItem>() : ListItem{};
@@ -9,14 +18,6 @@ void ItemRenderer::commitData() {
         icons.normal = load(item.icon);
     _accessoryLabel->setText(item.accessoryLabel);
     showIn(*_accessoryIcon, item.accessoryLabel.empty() ? load(item.accessoryIcon) : std::nullopt);
-}
-
-std::optional<Skin> ItemRenderer::load(const display::Texture& texture) const {
-    if (!texture)
-        return std::nullopt;
-    const auto loader = loaderFactory ? loaderFactory() : std::make_shared<ImageLoader>();
-    loader->setSource(texture);
-    return loader;
 }
 
 Control& ItemRenderer::accessory() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/images/ImageLoader.h"
+#include "platform/display/Texture.h"
 #include "platform/ui/lists/ListRow.h"
 
 namespace ui {
@@ -21,8 +21,6 @@ public:
 
     /// False leaves the icons to the style.
     bool itemHasIcon = true;
-    /// Makes the loaders of icons and accessories; without it they are plain ones.
-    std::function<std::shared_ptr<ImageLoader>()> loaderFactory;
 
 protected:
     void commitData() override;
@@ -30,7 +28,6 @@ protected:
     void draw() override;
 
 private:
-    std::optional<Skin> load(const display::Texture& texture) const;
     Control& accessory() const;
 
     std::shared_ptr<TextRenderer> _accessoryLabel = addPart<TextRenderer>("", styles::ACCESSORY_LABEL);
