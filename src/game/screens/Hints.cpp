@@ -114,7 +114,8 @@ constexpr auto HINTS = std::to_array<Hint>({
          "like you-know-who."},
     {69, "We have started putting the chairs on the tables. It is not a hint. This is a hint: keep one shuffle for the "
          "very end."},
-    {70, "Last orders! One more board and Dravin will do something he has not done in years: get off the stool."},
+    {70,
+     "Last orders! One more board and Dravin will do something he has not done in years: leave his stool on purpose."},
 });
 
 } // namespace

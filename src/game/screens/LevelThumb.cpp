@@ -42,9 +42,9 @@ LevelThumb::LevelThumb(int levelIndex, bool locked) {
     const display::Rect card =
         add<GameImage>(locked ? "level-thumb-bg-gray" : "level-thumb-bg-brown", hd::scale())->bounds();
     const Images digits = addDigits(*this, number, locked);
-    const auto badge =
-        locked ? add<GameImage>("level-thumb-locked", hd::scale())
-               : add<GameImage>(fmt::format("level-boardicon-{}", boardIconNumber(number)), hd::pick(1.0, 0.4));
+    // Only the shipped levels have icons: those of a longer level file go without.
+    const auto badge = locked ? add<GameImage>("level-thumb-locked", hd::scale())
+                              : add<GameImage>(Assets::findTexture(boardIconName(number)), hd::pick(1.0, 0.4));
 
     const display::Rect box{std::round(0.03 * card.width), std::round(0.01 * card.height),
                             std::round(0.95 * card.width), std::round(0.94 * card.height)};
@@ -61,11 +61,11 @@ LevelThumb::LevelThumb(int levelIndex, bool locked) {
     }
 }
 
-int boardIconNumber(int levelNumber) {
+std::string boardIconName(int levelNumber) {
     for (const LevelRange& range : SHARED_BOARDS)
         if (levelNumber >= range.first && levelNumber <= range.last)
-            return range.first;
-    return levelNumber;
+            levelNumber = range.first;
+    return fmt::format("level-boardicon-{}", levelNumber);
 }
 
 } // namespace game

@@ -11,7 +11,7 @@ public:
     LevelThumb(int levelIndex, bool locked);
 };
 
-/// Levels that share a board share its icon. Both numbers count from 1.
-int boardIconNumber(int levelNumber);
+/// The texture for a level, counted from 1. Levels that share a board share its icon.
+std::string boardIconName(int levelNumber);
 
 } // namespace game
