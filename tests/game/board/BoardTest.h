@@ -7,26 +7,20 @@
 #include "game/Sounds.h"
 #include "game/board/Pools.h"
 #include "game/board/TileBox2.h"
-#include "platform/audio/Mixer.h"
-#include "platform/base/Clock.h"
 #include "platform/display/AssetManager.h"
-#include "platform/display/Display.h"
-#include "platform/services/Services.h"
 #include "tests/game/board/Drawings.h"
-#include "tests/game/data/OneStore.h"
-#include "tools/autoplay/Swaps.h"
+#include "tools/autoplay/Player.h"
 
 #include <gmock/gmock.h>
 
 namespace game {
 
 /// A board alone on a stage, with the shipped pictures and sounds. It starts with a plain 7 by 7 level.
-class BoardTest : public testing::Test, public base::Owner {
+class BoardTest : public testing::Test, public drive::Rig, public base::Owner {
 protected:
     using Phase = display::TouchPhase;
 
     BoardTest() {
-        _services.storage = std::make_shared<OneStore>();
         Assets::enqueueAll(_assets);
         Assets::loadManager(_assets);
         _assets.loadQueue([](double) {});
@@ -69,23 +63,15 @@ protected:
         settle();
     }
 
-    void wait(int millis) {
-        for (; millis > 0; millis -= 25)
-            display.advance(std::min(millis, 25) * 1000);
-    }
-
     /// Until the player may move again, or the level is complete.
     void settle() {
-        for (int step = 0; !board->acceptsInput() && !board->isLevelComplete(); ++step) {
-            ASSERT_LT(step, 10'000) << "the board never came to rest";
-            wait(25);
-        }
+        ASSERT_TRUE(waitUntil([this] { return board->acceptsInput() || board->isLevelComplete(); }, 120'000));
     }
 
-    bot::BoardView view() { return bot::readBoard(display::listScene(display.stage())).value(); }
+    bot::BoardView view() { return bot::lookAtBoard(*this).value(); }
 
     std::vector<display::SceneItem> shown(std::string_view texturePrefix) {
-        std::vector<display::SceneItem> items = display::listScene(display.stage());
+        std::vector<display::SceneItem> items = scene();
         std::erase_if(items, [&](const auto& item) { return !item.caption.value.starts_with(texturePrefix); });
         return items;
     }
@@ -114,18 +100,12 @@ protected:
                 return {cell, {1, cell.row}};
     }
 
-    base::Clock clock;
-    base::Random random{1};
-    audio::Mixer mixer{audio::Output::Silent};
-    display::Display display{{852, 480}};
-
     std::shared_ptr<TileBox2> board;
     std::vector<std::string_view> sent;
     std::vector<MatchPointsList> passes;
     std::vector<std::string> heard;
 
 private:
-    services::Services _services;
     display::AssetManager _assets;
 };
 

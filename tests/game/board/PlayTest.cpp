@@ -123,6 +123,32 @@ TEST_F(BoardPlay, PausingAtAnyMomentOfACascadeChangesNothing) {
     EXPECT_EQ(playOut(true), playOut(false));
 }
 
+TEST_F(BoardPlay, TheBotClearsALevelByLookingAndTouchingAndNoticesAPause) {
+    level().TileValueMax = 4;
+    start();
+    EXPECT_EQ(bot::playLevel(*this, random).end, bot::LevelResult::End::Cleared);
+    EXPECT_THAT(sent, ElementsAre(events::READY, events::NEXT_LEVEL));
+
+    start();
+    board->pause();
+    EXPECT_EQ(bot::playLevel(*this, random).end, bot::LevelResult::End::Refused);
+}
+
+TEST_F(BoardPlay, ACascadeOnTheLargestBoardTakesAtMostThreeDrawCalls) {
+    resize(12, 12);
+    level().Boundary = BoundaryList::createDravinHead();
+    level().Unlocked = "muffin";
+    level().SpecialTileKey = 4;
+    startAndSettle();
+    play(goodSwap());
+    while (!board->acceptsInput()) {
+        wait(100);
+        display.updateDrawList();
+        // The backdrop, whose drawing may lie on a page of its own, and all the rest.
+        ASSERT_LE(display.drawList().batches.size(), 3U);
+    }
+}
+
 TEST_F(BoardPlay, APausedCascadeHaltsAfterItsFall) {
     startAndSettle();
     play(goodSwap());
