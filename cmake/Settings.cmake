@@ -24,6 +24,9 @@ perkwell_setting(NUMBER SERVER_PORT 9933 "The game server's port.")
 perkwell_setting(TEXT GAMEAPI_ID "7C0FFEE5-2B1D-4E6A-9A35-5E1F0C8D42B7" "The game's id at the game server.")
 
 perkwell_setting(TEXT FB_APP_ID "100000000000001" "The game's Facebook application id.")
+perkwell_setting(TEXT FACEBOOK_SHARE_URL "https://facebook.example.com/share?text="
+    "Facebook's share page, to which the message is appended; empty turns it off.")
+perkwell_setting(TEXT TWITTER_SHARE_URL "https://twitter.example.com/share?text=" "Twitter's share page, likewise.")
 
 perkwell_setting(TEXT ADPROVIDER_ID "perkwell-house" "The video-ad service's application id.")
 perkwell_setting(TEXT ADPROVIDER_REWARDKEY "perkwell-espresso" "The zone of the rewarded video.")
@@ -36,6 +39,7 @@ perkwell_setting(TEXT STORE_URL "" "The game's store page; empty turns the ratin
 perkwell_setting(TEXT MAKER_URL "https://www.example.com/" "The maker's web site.")
 perkwell_setting(TEXT MAKER_FACEBOOK_URL "https://facebook.example.com/zantoro" "The maker's Facebook page.")
 perkwell_setting(TEXT MAKER_TWITTER_URL "https://twitter.example.com/zantoro" "The maker's Twitter page.")
+perkwell_setting(TEXT GAME_URL "https://www.example.com/perkwell" "The game's web address, which ends a shared message.")
 perkwell_setting(TEXT GAME_FACEBOOK_URL "https://facebook.example.com/perkwell" "The game's Facebook page.")
 perkwell_setting(TEXT GAME_TWITTER_URL "https://twitter.example.com/perkwell" "The game's Twitter page.")
 

@@ -16,7 +16,8 @@ desktop::Options defaultOptions() {
     return {.seed = std::random_device()(),
             .startDate = std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count(),
             .dataFolder = desktop::userDataFolder("perkwell"),
-            .server = net::Address{settings::SERVER_HOST, settings::SERVER_PORT}};
+            .server = net::Address{settings::SERVER_HOST, settings::SERVER_PORT},
+            .picturesFolder = desktop::userPicturesFolder()};
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "platform/desktop/SdlServices.h"
+#include "platform/desktop/camera/V4lCameras.h"
 
 #include <SDL.h>
 
@@ -31,6 +32,8 @@ Host::Host(const std::string& title, const Options& options, Window::Mode mode)
     services.system = std::make_shared<SdlSystem>();
     services.browser = std::make_shared<SdlBrowser>();
     services.rating = std::make_shared<RatingPrompt>(settings::STORE_URL, askForRating);
+    if (options.cameraPicture.empty())
+        services.cameras = std::make_shared<V4lCameras>();
     _runtime.display.onPageLoaded = [this](const auto& page) { _renderer.preload(page); };
 }
 

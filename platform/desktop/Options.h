@@ -22,6 +22,10 @@ struct Options {
     std::filesystem::path levelFile;
     /// None: no server is reachable.
     std::optional<net::Address> server;
+    /// Where shared pictures are saved. Empty: "pictures" in the data folder.
+    std::filesystem::path picturesFolder;
+    /// A PNG for the front camera to look at. Empty: no camera, or in a window the computer's own.
+    std::filesystem::path cameraPicture;
 };
 
 /// Reads "1280x720". Throws base::InputError.
@@ -30,5 +34,7 @@ display::Size landscape(display::Size screen);
 
 /// The application's folder among the user's data, as XDG has it.
 std::filesystem::path userDataFolder(std::string_view application);
+/// The folder in which the user keeps pictures, likewise.
+std::filesystem::path userPicturesFolder();
 
 } // namespace desktop

@@ -3,7 +3,9 @@
 #include "platform/base/Current.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Browser.h"
+#include "platform/services/Cameras.h"
 #include "platform/services/Rating.h"
+#include "platform/services/Sharing.h"
 #include "platform/services/Storage.h"
 #include "platform/services/System.h"
 #include "platform/services/VideoAds.h"
@@ -21,6 +23,8 @@ struct Services : base::Current<Services> {
     std::shared_ptr<Analytics> analytics;
     std::shared_ptr<VideoAds> ads;
     std::shared_ptr<Rating> rating;
+    std::shared_ptr<Cameras> cameras;
+    std::shared_ptr<Sharing> sharing;
 
     std::filesystem::path levelFile = base::assetDirectory() / "levels.json";
 };

@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     commandLine.option(
         "--server", "HOST:PORT", "The game server (none); waiting then takes real time",
         [&](const std::string& text) { options.server = net::parseAddress(text, settings::SERVER_PORT); });
+    commandLine.option("--camera", "PNG", "The picture that the camera sees (no camera)", options.cameraPicture);
     commandLine.flag("--verbose", "Write the trace log to standard error",
                      [] { base::setTraceSink(base::writeToStandardError); });
 
