@@ -46,6 +46,8 @@ public:
     /// Null and empty before the first showing.
     const std::shared_ptr<Screen>& activeScreen() const { return _active; }
     std::string activeScreenID() const { return _active ? _active->screenID() : std::string(); }
+    /// The key that is active once all slides have ended.
+    std::string targetScreenID() const { return _waitingKey.empty() ? activeScreenID() : _waitingKey; }
     /// The screen that is sliding out, or null.
     const std::shared_ptr<Screen>& leavingScreen() const { return _leaving; }
     bool isSliding() const { return _leaving != nullptr; }

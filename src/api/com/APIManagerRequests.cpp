@@ -2,6 +2,7 @@
 #include "api/com/Answers.h"
 #include "api/data/Activity.h"
 #include "platform/base/Text.h"
+#include "platform/ui/text/Html.h"
 
 namespace api {
 
@@ -122,7 +123,7 @@ void APIManager::onJoinRoom(const std::string& room) {
 
 void APIManager::onJoinRoomError(const std::string& message) {
     _currentRoom.reset();
-    showPopup("Crap On a Cracker!", message);
+    showPopup("Crap On a Cracker!", ui::escapeHtml(message));
 }
 
 void APIManager::onRoomVarsUpdate(const net::RoomVariablesUpdate& update) {

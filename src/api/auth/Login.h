@@ -1,0 +1,18 @@
+#pragma once
+
+#include "api/auth/SignInForm.h"
+
+namespace api::auth {
+
+class Login : public SignInForm {
+public:
+    explicit Login(const base::Owner& waiter);
+
+    /// What to tell the player about the first field that is missing; none when both are there.
+    static std::optional<std::string> validateLoginForm(std::string_view username, std::string_view password);
+
+protected:
+    void submit() override;
+};
+
+} // namespace api::auth

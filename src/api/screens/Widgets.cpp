@@ -1,0 +1,60 @@
+#include "api/screens/Widgets.h"
+
+#include "api/Assets.h"
+#include "api/ZantoroAPI.h"
+#include "api/theme/StyleNames.h"
+#include "platform/ui/images/Scale9Image.h"
+
+namespace api {
+namespace {
+
+constexpr double BUTTON_HEIGHT = 34;
+constexpr double BUTTON_PADDING = 5;
+constexpr ui::Rect PANEL_GRID{20, 20, 20, 20};
+
+bool isReachable(const display::DisplayObject& object) {
+    return object.visible && object.touchable && (!object.parent() || isReachable(*object.parent()));
+}
+
+} // namespace
+
+double artScale() {
+    return ZantoroAPI::UseHD() ? 0.5 : 1;
+}
+
+std::shared_ptr<display::Image> makePicture(std::string_view textureName) {
+    auto picture = std::make_shared<display::Image>(Assets::getTexture(textureName));
+    picture->setScale(artScale());
+    picture->smoothing = display::Smoothing::Trilinear;
+    return picture;
+}
+
+std::shared_ptr<ui::Button> makeButton(std::string label, std::function<void()> action) {
+    auto button = std::make_shared<ui::Button>(std::move(label));
+    button->padding = ui::Insets::all(BUTTON_PADDING);
+    button->setHeight(BUTTON_HEIGHT);
+    // A finger that was down already may lift after the button has been hidden, or its screen has begun to slide.
+    button->onTouchEnded(button.get(), [&self = *button, act = std::move(action)] {
+        if (isReachable(self))
+            act();
+    });
+    return button;
+}
+
+FormPanel::FormPanel(std::string header, std::string subheader, double rowWidth)
+    : _heading(add<ui::LayoutGroup>(ui::VerticalLayout{.horizontalAlign = ui::Align::Justify})) {
+    const auto paper = std::make_shared<ui::Scale9Image>(
+        ui::Scale9Textures{Assets::getTexture("white-bg-slice9-20"), PANEL_GRID}, 0.5);
+    paper->smoothing = display::Smoothing::Trilinear;
+    skins.normal = paper;
+    padding = ui::Insets::all(FORM_PADDING);
+    layout = ui::VerticalLayout{.gap = FORM_PADDING, .verticalAlign = ui::Align::Center};
+    anchors = {.horizontalCenter = 0, .verticalCenter = 0};
+    setWidth(rowWidth + padding.horizontal());
+
+    _heading->setWidth(rowWidth);
+    _heading->add<ui::Label>(std::move(header), styles::HEADER);
+    _heading->add<ui::Label>(std::move(subheader), styles::SUBHEADER)->wordWrap = true;
+}
+
+} // namespace api
