@@ -8,6 +8,13 @@
 
 #include <cmath>
 
+#ifdef __SANITIZE_ADDRESS__
+// Once a graphics driver is unloaded, what its globals point to looks like a leak. So none is.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 namespace desktop {
 namespace {
 
