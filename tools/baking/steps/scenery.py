@@ -68,7 +68,7 @@ POWERUPS = ("powerup-espresso", "powerup-shuffle", "powerup-drag")
 
 COUNTDOWN_FRAMES = 30
 MUTE_SIZE = (53, 42)
-SMALL_DIGIT_SIZE = (42, 45)
+SMALL_DIGIT_SIZE = (40, 43)
 
 #: File: pixels to a point. Each gives whole pixels, or a dark line would show along two edges.
 SPLASHES = {"splash.png": 1.125, "splash-large.png": 2}
