@@ -139,6 +139,8 @@ void LayoutScreen::onTermsResponse(bool agreed) {
 
 void LayoutScreen::onLoginNeeded() {
     base::trace("[LayoutScreen] onLoginNeeded");
+    // A form whose answer went to somebody else must not take the one that is asked for now.
+    _signingIn.dropOwned();
     if (showAfterLoginKey.empty()) {
         const std::string key = _nav->targetScreenID();
         showAfterLoginKey = isDestination(key) ? key : waitingScreen();
