@@ -6,18 +6,20 @@ namespace {
 
 constexpr display::Color LINK_COLOR = 0x000099;
 constexpr double SMALL_MESSAGE_SIZE = 12;
-constexpr double GUTTER = 2;
+constexpr ui::Insets GUTTER = ui::Insets::all(2);
+/// Wider at the sides, to keep long lines off the edges of the alert.
+constexpr ui::Insets MESSAGE_GUTTER = ui::Insets::symmetric(2, 10);
 
 ui::StyleRule ruleOf(const ui::TextFormat& format) {
     return {format.family, format.size, format.color, format.align};
 }
 
-auto htmlInitializer(ui::StyleSheet styleSheet) {
-    return [sheet = std::move(styleSheet)](ui::TextRenderer& renderer) {
+auto htmlInitializer(ui::StyleSheet styleSheet, ui::Insets gutter) {
+    return [sheet = std::move(styleSheet), gutter](ui::TextRenderer& renderer) {
         renderer.styleSheet = sheet;
         renderer.isHtml = true;
         renderer.wordWrap = true;
-        renderer.padding = ui::Insets::all(GUTTER);
+        renderer.padding = gutter;
     };
 }
 
@@ -54,14 +56,15 @@ void ZantoroTheme::registerLabels() {
 
 void ZantoroTheme::registerHtmlTexts() {
     const auto finePrint =
-        htmlInitializer({{"body", ruleOf(_formats.ztFinePrintTextFormat)}, {"a", {.color = LINK_COLOR}}});
+        htmlInitializer({{"body", ruleOf(_formats.ztFinePrintTextFormat)}, {"a", {.color = LINK_COLOR}}}, GUTTER);
     setInitializer<ui::TextRenderer>(styles::FINE_PRINT, finePrint);
     setInitializer<ui::LinkTextField>(styles::FINE_PRINT, finePrint);
 
     const ui::StyleRule body = ruleOf(_formats.ztMessageTextFormat);
     ui::StyleRule small = body;
     small.size = SMALL_MESSAGE_SIZE;
-    setInitializer<ui::TextRenderer>(ui::styles::ALERT_MESSAGE, htmlInitializer({{"body", body}, {".small", small}}));
+    setInitializer<ui::TextRenderer>(ui::styles::ALERT_MESSAGE,
+                                     htmlInitializer({{"body", body}, {".small", small}}, MESSAGE_GUTTER));
 }
 
 } // namespace api

@@ -55,7 +55,9 @@ def _pictures(sheet):
 def _trim_sans(weight, folder):
     """Keeps the scripts that we need. The licence reserves the font's name, so the result gets another."""
     font = TTFont(_SANS / f"Lato-{weight}.ttf", recalcTimestamp=False)
-    trimmer = subset.Subsetter(subset.Options(hinting=False, legacy_kern=True, notdef_outline=True, name_IDs=["*"]))
+    # Text is set glyph by glyph, so ligatures would only upset the measured kerning.
+    options = subset.Options(hinting=False, layout_features=["kern"], notdef_outline=True, name_IDs=["*"])
+    trimmer = subset.Subsetter(options)
     trimmer.populate(unicodes=subset.parse_unicodes(_LATIN_GREEK_CYRILLIC))
     trimmer.subset(font)
     for record in font["name"].names:
