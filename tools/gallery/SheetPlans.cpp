@@ -1,4 +1,4 @@
-#include "api/Assets.h"
+#include "api/screens/Widgets.h"
 #include "api/screens/ZTAlert.h"
 #include "api/theme/StyleNames.h"
 #include "platform/ui/containers/Callout.h"
@@ -124,9 +124,10 @@ void selection(Sheet& sheet) {
 void lists(Sheet& sheet) {
     constexpr ui::Extent SIZE{396, 700};
     ui::LayoutGroup& row = sheet.row("list, grouped list, inset grouped list");
-    std::vector<std::any> items{ui::ListItem{"With icon", api::Assets::getTexture("default-icon-sm")},
-                                ui::ListItem{.label = "With text", .accessoryLabel = "2.50"},
-                                ui::ListItem{.label = "Drill down", .accessoryIcon = ui::defaults().drillDownIcon}};
+    std::vector<std::any> items{
+        ui::ListItem{"With icon", display::Texture::fromFile(base::assetDirectory() / "embedded/icon.png")},
+        ui::ListItem{.label = "With text", .accessoryLabel = "2.50"},
+        ui::ListItem{.label = "Drill down", .accessoryIcon = ui::defaults().drillDownIcon}};
     for (const std::string& drink : DRINKS)
         items.emplace_back(ui::ListItem{drink});
     const auto list = row.add<ui::List>();
@@ -161,7 +162,7 @@ void containers(Sheet& sheet) {
     thin->horizontalScrollBar().setStyleName(api::styles::HORIZONTAL_SCROLL_BAR);
     thin->verticalScrollBar().setStyleName(api::styles::VERTICAL_SCROLL_BAR);
     thin->setSize(240, 200);
-    thin->content().add<display::Image>(api::Assets::getTexture("default-icon"));
+    thin->content().addChild(api::makePicture("default-icon"));
     boxes.addChild(thin)->scrollTo({40, 30});
     const auto origin = sheet.row("callout").add<ui::Button>("touch");
     origin->validate();

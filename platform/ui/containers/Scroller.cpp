@@ -70,8 +70,8 @@ void Scroller::handleTouch(display::Event& event) {
     const display::Touch* touch = event.touch(*this);
     if (!touch || !isEnabled() || event.touch(*_horizontal.bar) || event.touch(*_vertical.bar))
         return;
-    // The id of a touch that was dropped comes again with the next press.
-    if (touch->phase == TouchPhase::Began && (!_press || _press->id == touch->id))
+    // The newest finger takes over, so one whose end never came blocks nothing.
+    if (touch->phase == TouchPhase::Began)
         _press = {touch->id, touch->locationIn(*this)};
     if (!_press || _press->id != touch->id)
         return;
