@@ -1,0 +1,108 @@
+#include "tests/server/ServerTest.h"
+
+namespace server {
+namespace {
+
+using Accounts = ServerTest;
+
+TEST_F(Accounts, SignupChecksItsFieldsAndIgnoresCase) {
+    const auto peer = guest();
+    const auto other = samples::signup("roaster");
+    const std::pair<net::ExtensionRequest, const char*> cases[] = {
+        {samples::signup("Barista"), "SUCCESS"},
+        {with(other, "Username", "bARISTA"), "USERNAMEEXISTS"},
+        {with(other, "Email", "barista@EXAMPLE.com"), "EMAILEXISTS"},
+        {with(other, "Username", "short"), "FAILED"},
+        {with(other, "Username", "x'); DROP TABLE users; --"), "FAILED"},
+        {with(other, "Username", std::string(65, 'a')), "FAILED"},
+        {with(other, "Username", 1234567), "FAILED"},
+        {with(other, "Email", "roaster"), "FAILED"},
+        {with(other, "PasswordEnc", "espresso1"), "FAILED"},
+        {with(other, "PasswordSalt", "PWDRESET"), "FAILED"},
+        {other, "SUCCESS"},
+    };
+    for (const auto& [request, code] : cases)
+        EXPECT_EQ(peer->call(request).get<std::string>("ReturnValue"), code) << &request - &cases[0].first;
+
+    const auto saltOf = [&](const auto& request) { return *peer->call(request).template get<std::string>("PasswordSalt"); };
+    EXPECT_EQ(saltOf(samples::salt("BARISTA")), samples::SALT);
+    EXPECT_EQ(saltOf(samples::salt("' OR ''='")), "USERNOTFOUND");
+    EXPECT_EQ(saltOf(net::ExtensionRequest{"usersalt"}), "ERROR");
+    EXPECT_EQ(peer->ask<net::Login>(samples::login("barista")).userName, "Barista");
+}
+
+TEST_F(Accounts, TheConnectionOutlastsLoginErrorsAndLogouts) {
+    const auto peer = user("barista");
+    const std::pair<net::LoginRequest, const char*> cases[] = {
+        {samples::login("barista", "wrong"), "BADUSRPWD"},
+        {samples::login("barista", ""), "BADUSRPWD"},
+        {samples::login("nobody"), "USRNOTFOUND"},
+        {samples::login(""), "NOUSERNAME"},
+        {{"barista", samples::HASH, "Elsewhere"}, "LOGINERROR"},
+    };
+    for (const auto& [request, code] : cases)
+        EXPECT_EQ(peer->ask<net::LoginError>(request).message, code);
+    peer->ask<net::RoomJoinError>(net::JoinRoomRequest{samples::GAME});
+
+    // Sent in one go, they are answered in their order.
+    peer->send(samples::login("barista"));
+    peer->send(net::LogoutRequest{});
+    peer->send(samples::guestLogin());
+    EXPECT_EQ(peer->expect<net::Login>().data.get<int>("UserID"), 1);
+    peer->expect<net::Logout>();
+    EXPECT_TRUE(peer->expect<net::Login>().isGuest);
+    peer->ask<net::RoomJoinError>(net::JoinRoomRequest{"Another game"});
+}
+
+TEST_F(Accounts, WrongPasswordsShutAnAccountForAWhileEvenSideBySide) {
+    const auto owner = user("barista");
+    std::vector<std::unique_ptr<Peer>> guessers(12);
+    for (auto& guesser : guessers)
+        guesser = connect();
+    for (const auto& guesser : guessers)
+        guesser->send(samples::login("BARISTA", "guess"));
+    int verdicts = 0;
+    for (const auto& guesser : guessers)
+        verdicts += guesser->expect<net::LoginError>().message == "BADUSRPWD" ? 1 : 0;
+    EXPECT_EQ(verdicts, Lockout::MAX_FAILURES);
+
+    clock.advanceMicros((Lockout::DURATION - 1) * 1000);
+    EXPECT_EQ(owner->ask<net::LoginError>(samples::login("barista")).message, "USRLOCKEDOUT");
+    user("roaster");
+    clock.advanceMicros(1000);
+    owner->ask<net::Login>(samples::login("barista"));
+}
+
+TEST_F(Accounts, TheHashThatLogsInIsNotOnTheDisk) {
+    user("barista");
+    server.stop();
+    std::string files;
+    for (const auto& file : std::filesystem::directory_iterator(server.dataFolder()))
+        files += base::readFile(file);
+    EXPECT_NE(files.find("barista@example.com"), std::string::npos);
+    EXPECT_EQ(files.find(samples::HASH), std::string::npos);
+}
+
+TEST_F(Accounts, TrackingNumbersEachVisitOfAPlayerOnce) {
+    const auto batch = [](int visit, bool isCurrent) {
+        return net::ExtensionRequest{
+            "gamecachedtrackingreq",
+            {{"VID", visit}, {"Array", net::ServerArray{samples::trackedEvent()}}, {"IsCurrentVisit", isCurrent}}};
+    };
+    const auto track = [](Peer& peer, const std::string& player, int visit) {
+        return peer.call(net::ExtensionRequest{"gametrackingreq", samples::trackedEvent(player, visit)});
+    };
+    const auto peer = guest();
+    EXPECT_FALSE(peer->call(batch(-1, false)).contains("PlayerVID"));
+    const ServerObject ids = peer->call(batch(-1, true));
+    const std::string player = ids.get<std::string>("PlayerGUID").value();
+    const int visit = ids.get<int>("PlayerVID").value();
+
+    EXPECT_EQ(track(*peer, "", -1), ids);
+    EXPECT_EQ(track(*guest(), player, visit), ids) << "the same run on a new connection";
+    EXPECT_EQ(track(*guest(), player, -1), (ServerObject{{"PlayerGUID", player}, {"PlayerVID", visit + 1}}));
+    EXPECT_EQ(track(*guest(), "somebody else", visit).get<int>("PlayerVID"), visit + 2);
+}
+
+} // namespace
+} // namespace server

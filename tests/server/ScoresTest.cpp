@@ -1,0 +1,90 @@
+#include "tests/server/ServerTest.h"
+
+#include <SQLiteCpp/Database.h>
+
+namespace server {
+namespace {
+
+using Scores = ServerTest;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// "1. barista 500", with " photo" if it has a thumbnail.
+std::vector<std::string> rows(const ServerObject& variables, const char* list = "facesnaphighscores") {
+    EXPECT_TRUE(variables.find<net::ServerArray>(list));
+    std::vector<std::string> texts;
+    for (const ServerObject* entry : variables.objectsIn(list)) {
+        texts.push_back(std::to_string(*entry->get<int>("Rank")) + ". " + *entry->get<std::string>("Username") + ' ' +
+                        std::to_string(*entry->get<int>("Score")) + (entry->contains("ImageData") ? " photo" : ""));
+    }
+    return texts;
+}
+
+ServerObject post(Peer& peer, const net::Request& request) {
+    return peer.call(request).get<ServerObject>("Data").value_or(ServerObject());
+}
+
+TEST_F(Scores, TheScorerIsWhoeverIsLoggedInAndEveryoneInTheRoomIsTold) {
+    const auto first = user("barista");
+    const auto second = user("roaster");
+    const auto watcher = guest();
+    const auto leaver = guest();
+    for (Peer* peer : {second.get(), watcher.get(), leaver.get()})
+        EXPECT_THAT(rows(join(*peer)), IsEmpty());
+    leaver->ask<net::Logout>(net::LogoutRequest{});
+
+    EXPECT_EQ(post(*watcher, with(samples::score(900), "UserID", 1)), ServerObject());
+    EXPECT_EQ(post(*leaver, samples::score(900)), ServerObject());
+    EXPECT_EQ(post(*first, samples::score(0)), ServerObject());
+
+    const display::Bitmap photo = samples::photo();
+    EXPECT_EQ(post(*second, with(samples::score(500, &photo), "UserID", 1)).get<int>("Rank"), 1);
+    EXPECT_EQ(post(*first, samples::score(500)).get<int>("Rank"), 2);
+    for (Peer* peer : {second.get(), watcher.get()}) {
+        peer->expect<net::RoomVariablesUpdate>();
+        const ServerObject lists = peer->expect<net::RoomVariablesUpdate>().changed;
+        EXPECT_THAT(rows(lists), ElementsAre("1. roaster 500 photo", "2. barista 500"));
+        EXPECT_THAT(rows(lists, "highscores"), ElementsAre("1. roaster 500", "2. barista 500"));
+    }
+    leaver->ask<net::Login>(samples::guestLogin());
+
+    const ServerObject before = join(*leaver);
+    server.stop();
+    server.start();
+    EXPECT_EQ(join(*guest()), before);
+}
+
+TEST_F(Scores, TheListsEndAtAHundredAndTheRanksAtTenThousand) {
+    user("barista");
+    server.stop();
+    SQLite::Database((server.dataFolder() / "scores.db").string(), SQLite::OPEN_READWRITE)
+        .exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 9998) "
+              "INSERT INTO scores (user, points, date) SELECT 1, 20000 - i, 0 FROM n");
+    server.start();
+
+    const auto peer = user("barista");
+    EXPECT_EQ(rows(join(*peer)).back(), "100. barista 19900");
+    EXPECT_EQ(post(*peer, samples::score(19900)).get<int>("Rank"), 101);
+    EXPECT_EQ(post(*peer, samples::score(5)).get<int>("Rank"), 10'000);
+    EXPECT_EQ(post(*peer, samples::score(5)), (ServerObject{{"DataInt", 5}, {"DataID", "10001"}}));
+    EXPECT_EQ(post(*peer, samples::score(19901)).get<int>("Rank"), 100);
+    EXPECT_EQ(rows(peer->expect<net::RoomVariablesUpdate>().changed).back(), "100. barista 19901");
+}
+
+TEST_F(Scores, OnlyPicturesOfTheRightSizeAreKeptAndEveryRequestForThemIsAnswered) {
+    const auto peer = user("barista");
+    const display::Bitmap photo = samples::photo();
+    const display::Bitmap tooTall(480, 361);
+    EXPECT_TRUE(post(*peer, samples::score(300, &photo)).contains("DataBinary"));
+    EXPECT_FALSE(post(*peer, with(samples::score(200, &photo), "IncBinary", false)).contains("DataBinary"));
+    EXPECT_FALSE(post(*peer, samples::score(100, &tooTall)).contains("DataBinary"));
+    EXPECT_THAT(rows(join(*peer)), ElementsAre("1. barista 300 photo", "2. barista 200 photo", "3. barista 100"));
+
+    const auto count = [&](const net::Request& request) { return peer->call(request).get<net::ServerArray>("Images")->size(); };
+    EXPECT_EQ(count(samples::pictures({"1", "2", "3", "99", "1 OR 1"})), 2U);
+    EXPECT_EQ(count(with(samples::pictures({}), "DataIDs", 7)), 0U);
+    EXPECT_EQ(count(samples::pictures(std::vector<std::string>(1000, "1"))), 8U);
+}
+
+} // namespace
+} // namespace server
