@@ -24,7 +24,9 @@ TEST_F(Accounts, SignupChecksItsFieldsAndIgnoresCase) {
     for (const auto& [request, code] : cases)
         EXPECT_EQ(peer->call(request).get<std::string>("ReturnValue"), code) << &request - &cases[0].first;
 
-    const auto saltOf = [&](const auto& request) { return *peer->call(request).template get<std::string>("PasswordSalt"); };
+    const auto saltOf = [&](const auto& request) {
+        return *peer->call(request).template get<std::string>("PasswordSalt");
+    };
     EXPECT_EQ(saltOf(samples::salt("BARISTA")), samples::SALT);
     EXPECT_EQ(saltOf(samples::salt("' OR ''='")), "USERNOTFOUND");
     EXPECT_EQ(saltOf(net::ExtensionRequest{"usersalt"}), "ERROR");

@@ -11,8 +11,8 @@ TEST_F(BadClients, ABadFrameClosesThatOneConnection) {
         deep = ServerObject{{"in", deep}};
     const auto bystander = guest();
     for (const net::Frame& frame : {std::make_shared<const std::string>("\x00\x10\x00\x01", 4),
-                                    net::encodeRequest(net::ExtensionRequest{"usersalt", deep}), net::makeFrame("\xFF\xFF"),
-                                    net::makeFrame(""), net::encodeRequest(net::Hello{})}) {
+                                    net::encodeRequest(net::ExtensionRequest{"usersalt", deep}),
+                                    net::makeFrame("\xFF\xFF"), net::makeFrame(""), net::encodeRequest(net::Hello{})}) {
         const auto offender = guest();
         join(*offender);
         offender->channel().send(frame);

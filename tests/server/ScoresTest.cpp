@@ -80,7 +80,9 @@ TEST_F(Scores, OnlyPicturesOfTheRightSizeAreKeptAndEveryRequestForThemIsAnswered
     EXPECT_FALSE(post(*peer, samples::score(100, &tooTall)).contains("DataBinary"));
     EXPECT_THAT(rows(join(*peer)), ElementsAre("1. barista 300 photo", "2. barista 200 photo", "3. barista 100"));
 
-    const auto count = [&](const net::Request& request) { return peer->call(request).get<net::ServerArray>("Images")->size(); };
+    const auto count = [&](const net::Request& request) {
+        return peer->call(request).get<net::ServerArray>("Images")->size();
+    };
     EXPECT_EQ(count(samples::pictures({"1", "2", "3", "99", "1 OR 1"})), 2U);
     EXPECT_EQ(count(with(samples::pictures({}), "DataIDs", 7)), 0U);
     EXPECT_EQ(count(samples::pictures(std::vector<std::string>(1000, "1"))), 8U);

@@ -49,10 +49,12 @@ TEST_F(Answers, AListIsReadAtTheJoinAndAtEachChangeWithoutItsBadEntries) {
         ServerObject{{"Username", "c"}, {"Score", 1}, {"ImageData", base::Bytes(3887)}},
     };
     std::vector<FacesnapHighScore> scores;
-    RemoteAPI::setCallback(responses::FACESNAP_HIGH_SCORES, {*this, [&](const PhotoList& data) {
-                                                                 scores = data.scores;
-                                                                 note("photos");
-                                                             }},
+    RemoteAPI::setCallback(responses::FACESNAP_HIGH_SCORES,
+                           {*this,
+                            [&](const PhotoList& data) {
+                                scores = data.scores;
+                                note("photos");
+                            }},
                            true);
     RemoteAPI::getHighScores();
     heard();
@@ -85,8 +87,9 @@ TEST_F(Answers, PicturesAreKeptAtTheSizeOfTheirTag) {
     EXPECT_FALSE(ids);
     EXPECT_FALSE(busy);
 
-    answer("FACESNAPIMAGES", {{"Images", ServerArray{picture("long", "IMAGE480;", 691'204),
-                                                     picture("short", "IMAGE480;", 691'199), picture("old", "?", 307'200)}}});
+    answer("FACESNAPIMAGES",
+           {{"Images", ServerArray{picture("long", "IMAGE480;", 691'204), picture("short", "IMAGE480;", 691'199),
+                                   picture("old", "?", 307'200)}}});
     EXPECT_THAT(ids.value(), ElementsAre("long", "old"));
     EXPECT_EQ(keptWidth("long"), 480);
     EXPECT_EQ(keptWidth("short"), 0);

@@ -6,10 +6,11 @@ namespace {
 class Connection : public ScriptedServer {
 protected:
     Connection() {
-        RemoteAPI::setAPICallback(&UICallbacks::connectStatus, {*this, [this](ConnectStatusData data) {
-                                                                    constexpr std::array NAMES = {"off", "trying", "on"};
-                                                                    note(NAMES.at(static_cast<int>(data.status)));
-                                                                }});
+        RemoteAPI::setAPICallback(&UICallbacks::connectStatus,
+                                  {*this, [this](ConnectStatusData data) {
+                                       constexpr std::array NAMES = {"off", "trying", "on"};
+                                       note(NAMES.at(static_cast<int>(data.status)));
+                                   }});
     }
 };
 
@@ -91,9 +92,9 @@ TEST_F(Connection, EventsWaitForTheRoomAndGoOutByVisit) {
     enterAsGuest();
     ASSERT_EQ(extensions.size(), 1U);
     EXPECT_EQ(extensions[0].room, samples::GAME);
-    EXPECT_EQ(extensions[0].parameters,
-              (ServerObject{
-                  {"VID", -1}, {"Array", ServerArray{event("", -1, 37), event("", -1, 8, 0)}}, {"IsCurrentVisit", true}}));
+    EXPECT_EQ(extensions[0].parameters, (ServerObject{{"VID", -1},
+                                                      {"Array", ServerArray{event("", -1, 37), event("", -1, 8, 0)}},
+                                                      {"IsCurrentVisit", true}}));
     EXPECT_EQ(rig.services.storage->open("zt_tk").getText("lastCachedVID"), "1000");
 
     answer("tracking", {{"PlayerGUID", "me"}, {"PlayerVID", 4}});
@@ -107,8 +108,9 @@ TEST_F(Connection, EventsWaitForTheRoomAndGoOutByVisit) {
     ASSERT_EQ(extensions.size(), 2U);
     EXPECT_EQ(extensions[0].parameters, event("me", 4, 69));
     EXPECT_EQ(extensions[1].parameters,
-              (ServerObject{
-                  {"VID", 4}, {"Array", ServerArray{event("me", 4, 79, 1), event("me", 4, 8, 0)}}, {"IsCurrentVisit", false}}));
+              (ServerObject{{"VID", 4},
+                            {"Array", ServerArray{event("me", 4, 79, 1), event("me", 4, 8, 0)}},
+                            {"IsCurrentVisit", false}}));
 }
 
 TEST_F(Connection, LinksCarryTheCampaignOnlyWithATag) {

@@ -58,20 +58,21 @@ protected:
         std::vector<std::string> words;
         extensions.clear();
         for (const std::string& message : std::exchange(channels.back()->sent, {})) {
-            std::visit(net::Overloaded{
-                           [](const net::Hello&) {},
-                           [&](const net::LoginRequest& login) {
-                               words.push_back(login.userName.empty() ? "guest" : login.userName + ' ' + login.password);
-                           },
-                           [&](const net::LogoutRequest&) { words.emplace_back("logout"); },
-                           [&](const net::JoinRoomRequest&) { words.emplace_back("join"); },
-                           [&](const net::ExtensionRequest& request) {
-                               extensions.push_back(request);
-                               if (!request.command.ends_with("trackingreq"))
-                                   words.push_back(request.parameters.get<std::string>("Type").value_or(request.command));
-                           },
-                       },
-                       net::decodeRequest(message).value());
+            std::visit(
+                net::Overloaded{
+                    [](const net::Hello&) {},
+                    [&](const net::LoginRequest& login) {
+                        words.push_back(login.userName.empty() ? "guest" : login.userName + ' ' + login.password);
+                    },
+                    [&](const net::LogoutRequest&) { words.emplace_back("logout"); },
+                    [&](const net::JoinRoomRequest&) { words.emplace_back("join"); },
+                    [&](const net::ExtensionRequest& request) {
+                        extensions.push_back(request);
+                        if (!request.command.ends_with("trackingreq"))
+                            words.push_back(request.parameters.get<std::string>("Type").value_or(request.command));
+                    },
+                },
+                net::decodeRequest(message).value());
         }
         return words;
     }

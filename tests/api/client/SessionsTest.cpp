@@ -83,7 +83,8 @@ TEST_F(Sessions, EachErrorIsShownInItsOwnWords) {
         expectRefusal(text);
         EXPECT_THAT(sent(), ElementsAre("usersalt"));
     }
-    for (const auto& [code, text] : Cases{{"EMAILEXISTS", Msgs::SIGNUP_EMAILEXISTS}, {"emailexists", Msgs::GENERAL_ERROR}}) {
+    for (const auto& [code, text] :
+         Cases{{"EMAILEXISTS", Msgs::SIGNUP_EMAILEXISTS}, {"emailexists", Msgs::GENERAL_ERROR}}) {
         RemoteAPI::signup("barista", "espresso1", "b@example.com", noteResult("form"));
         answer("SignUp", {{"ReturnValue", code}});
         expectRefusal(text);

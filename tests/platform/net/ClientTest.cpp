@@ -159,7 +159,8 @@ TEST_F(ClientTest, SpeaksTlsOnlyToAServerWithATrustedCertificateForItsAddress) {
         client.connect();
         client.send(samples::guestLogin());
         server.settle();
-        EXPECT_EQ(events(), connects ? std::vector<std::string>({"connected", "login"}) : std::vector<std::string>{"failed"});
+        EXPECT_EQ(events(),
+                  connects ? std::vector<std::string>({"connected", "login"}) : std::vector<std::string>{"failed"});
         EXPECT_THAT(log, HasSubstr(warning));
     }
     base::setTraceSink({});

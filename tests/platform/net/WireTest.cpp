@@ -10,20 +10,24 @@ namespace {
 
 TEST(Address, IsReadWithOrWithoutItsPort) {
     const std::pair<const char*, const char*> cases[] = {
-        {"cafe.example", "cafe.example:9933"}, {"10.0.0.7:80", "10.0.0.7:80"},
-        {"::1", "[::1]:9933"},                 {"[::1]", "[::1]:9933"},
+        {"cafe.example", "cafe.example:9933"},
+        {"10.0.0.7:80", "10.0.0.7:80"},
+        {"::1", "[::1]:9933"},
+        {"[::1]", "[::1]:9933"},
         {"[fe80::2]:65535", "[fe80::2]:65535"},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(parseAddress(text, 9933).text(), expected);
-    for (const char* text : {"", ":80", "a:", "a:0", "a:65536", "a:-1", "a:8x", "a b", "a:1:2", "[a]:1", "[", "http://a"})
+    for (const char* text :
+         {"", ":80", "a:", "a:0", "a:65536", "a:-1", "a:8x", "a b", "a:1:2", "[a]:1", "[", "http://a"})
         EXPECT_THROW(parseAddress(text, 9933), base::InputError) << text;
 }
 
 TEST(Address, IsLoopbackOnlyWhenItCannotBeAnythingElse) {
     for (const char* host : {"127.0.0.1", "127.9.9.9", "::1", "::ffff:127.0.0.1", "LocalHost"})
         EXPECT_TRUE(isLoopback(host)) << host;
-    for (const char* host : {"0.0.0.0", "::", "128.0.0.1", "127.0.0.1.example.com", "localhost.example.com", "::ffff:10.0.0.1"})
+    for (const char* host :
+         {"0.0.0.0", "::", "128.0.0.1", "127.0.0.1.example.com", "localhost.example.com", "::ffff:10.0.0.1"})
         EXPECT_FALSE(isLoopback(host)) << host;
 }
 
