@@ -1,4 +1,5 @@
 #include "BuildSettings.h"
+#include "platform/base/UserFolders.h"
 #include "server/Server.h"
 
 #include <CLI/CLI.hpp>
@@ -8,14 +9,6 @@
 #include <iostream>
 
 namespace {
-
-std::filesystem::path defaultDataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
-        return std::filesystem::path(data) / "perkwell/server";
-    if (const char* home = std::getenv("HOME"); home && *home != '\0')
-        return std::filesystem::path(home) / ".local/share/perkwell/server";
-    throw base::InputError("there is no home folder; name a folder for the data with --data");
-}
 
 /// Each client takes a file descriptor, and a process usually starts with only 1,024.
 void raiseOpenFileLimit() {
@@ -39,7 +32,7 @@ void serve(net::Address address, const std::optional<net::Identity>& identity, c
 
 int run(int argc, char** argv) {
     net::Address address{"127.0.0.1", settings::SERVER_PORT};
-    std::string data;
+    std::string data = base::userDataFolder("perkwell") / "server";
     std::string certificate;
     std::string key;
 
@@ -50,7 +43,7 @@ int run(int argc, char** argv) {
     app.add_option("--port", address.port, "The port; 0 picks a free one")
         ->option_text("N [" + std::to_string(address.port) + "]")
         ->check(CLI::Range(0, 65535));
-    app.add_option("--data", data, "The folder of the data [~/.local/share/perkwell/server]")->option_text("DIR");
+    app.add_option("--data", data, "The folder of the data")->option_text("DIR [" + data + "]");
     auto* certificateOption = app.add_option("--cert", certificate, "The TLS certificate (PEM)")->option_text("FILE");
     auto* keyOption = app.add_option("--key", key, "Its private key (PEM)")->option_text("FILE");
     certificateOption->needs(keyOption);
@@ -61,8 +54,7 @@ int run(int argc, char** argv) {
         return app.exit(request);
     }
 
-    serve(address, *certificateOption ? std::optional(net::Identity{certificate, key}) : std::nullopt,
-          data.empty() ? defaultDataFolder() : std::filesystem::path(data));
+    serve(address, *certificateOption ? std::optional(net::Identity{certificate, key}) : std::nullopt, data);
     return EXIT_SUCCESS;
 }
 

@@ -2,6 +2,7 @@
 #include "PerkwellMobile.h"
 #include "platform/base/CommandLine.h"
 #include "platform/base/Log.h"
+#include "platform/base/UserFolders.h"
 #include "platform/desktop/Host.h"
 #include "platform/display/Png.h"
 
@@ -15,9 +16,9 @@ desktop::Options defaultOptions() {
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     return {.seed = std::random_device()(),
             .startDate = std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count(),
-            .dataFolder = desktop::userDataFolder("perkwell"),
+            .dataFolder = base::userDataFolder("perkwell"),
             .server = net::Address{settings::SERVER_HOST, settings::SERVER_PORT},
-            .picturesFolder = desktop::userPicturesFolder()};
+            .picturesFolder = base::userPicturesFolder()};
 }
 
 } // namespace

@@ -32,9 +32,4 @@ struct Options {
 display::Size parseScreenSize(std::string_view text);
 display::Size landscape(display::Size screen);
 
-/// The application's folder among the user's data, as XDG has it.
-std::filesystem::path userDataFolder(std::string_view application);
-/// The folder in which the user keeps pictures, likewise.
-std::filesystem::path userPicturesFolder();
-
 } // namespace desktop

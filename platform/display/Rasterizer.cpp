@@ -90,7 +90,7 @@ void fillQuad(Bitmap& target, const std::array<Point, 4>& outline, const Fill& f
         double left = std::numeric_limits<double>::infinity();
         double right = -left;
         for (std::size_t i = 0; i < outline.size(); ++i) {
-            const auto [upper, lower] = std::ranges::minmax({outline[i], outline[(i + 1) % 4]}, {}, &Point::y);
+            const auto [upper, lower] = std::ranges::minmax(outline[i], outline[(i + 1) % 4], {}, &Point::y);
             if (line < upper.y || line >= lower.y)
                 continue;
             const double crossing = upper.x + (lower.x - upper.x) * (line - upper.y) / (lower.y - upper.y);

@@ -39,8 +39,13 @@ TEST_F(BadClients, OneThatDoesNotReadIsFirstKeptWaitingAndInTheEndDropped) {
     EXPECT_LT(server.traffic().received - before - ROUNDS, 60) << "pictures that were loaded for it";
 
     // Each of these sends it a list of up to 400 kB.
-    for (int points = 2; points < ROUNDS && server.traffic().channels == 2; ++points)
-        poster->call(samples::score(points, &photo));
+    net::ExtensionRequest score = samples::score(1, &photo);
+    ServerObject data = score.parameters.get<ServerObject>("Data").value();
+    for (int points = 2; points < ROUNDS && server.traffic().channels == 2; ++points) {
+        data.put("DataInt", points);
+        score.parameters.put("Data", data);
+        poster->call(score);
+    }
     EXPECT_EQ(server.traffic().channels, 1);
     poster->call(samples::salt("nobody"));
 }

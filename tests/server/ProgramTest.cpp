@@ -59,7 +59,7 @@ TEST(Program, NoAnsweredScoreIsMissingAfterItIsKilled) {
     base::RandomSequence random(7);
     net::EventLoop loop;
     std::vector<std::string> answered;
-    int points = 0;
+    const std::array<net::Request, 2> scores = {samples::score(500), samples::score(500, &photo)};
 
     // At most 96 scores, so that the list shows them all.
     for (int life = 0; life < 12; ++life) {
@@ -71,7 +71,7 @@ TEST(Program, NoAnsweredScoreIsMissingAfterItIsKilled) {
 
         // It is killed at one of the answers, in the midst of the scores behind it.
         for (int count = 0; count < 8; ++count)
-            peer.send(samples::score(++points, random.below(2) == 0 ? &photo : nullptr));
+            peer.send(scores.at(random.below(2)));
         int untilKill = 1 + random.below(6);
         while (const auto reply = peer.next()) {
             if (--untilKill == 0)
