@@ -39,6 +39,7 @@ perkwell_setting(TEXT STORE_URL "" "The game's store page; empty turns the ratin
 perkwell_setting(TEXT MAKER_URL "https://www.example.com/" "The maker's web site.")
 perkwell_setting(TEXT TERMS_URL "https://www.example.com/terms-of-service.html" "The maker's terms of service.")
 perkwell_setting(TEXT PRIVACY_URL "https://www.example.com/privacy-policy.html" "The maker's privacy policy.")
+perkwell_setting(TEXT MAKER_SITE_NAME "example.com" "What that site is called.")
 perkwell_setting(TEXT MAKER_FACEBOOK_URL "https://facebook.example.com/zantoro" "The maker's Facebook page.")
 perkwell_setting(TEXT MAKER_TWITTER_URL "https://twitter.example.com/zantoro" "The maker's Twitter page.")
 perkwell_setting(TEXT GAME_URL "https://www.example.com/perkwell" "The game's web address, which ends a shared message.")

@@ -59,7 +59,10 @@ Extent TextRenderer::measure(double availableWidth) {
 void TextRenderer::draw() {
     const Rect room = inner();
     if (!_drawn || _drawn->room != room) {
-        _textLayout = TextLayout(_runs, wordWrap ? room.width : UNBOUNDED);
+        std::vector<TextRun> runs = _runs;
+        if (ellipsis && !isHtml)
+            runs.front().text = base::decodeUtf8(shortened(_text, runs.front().format, room.width));
+        _textLayout = TextLayout(std::move(runs), wordWrap ? room.width : UNBOUNDED);
         _textLayout.align(room.width);
     }
     const View view{room, textOrigin(), display::Display::current().pixelsPerPoint(), shadow};

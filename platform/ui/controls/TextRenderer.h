@@ -15,6 +15,8 @@ public:
     ByState<TextFormat> formats;
     /// Breaks lines at the control's width.
     bool wordWrap = false;
+    /// Keeps a plain text on one line, which ends in an ellipsis when it is too long.
+    bool ellipsis = false;
     /// The text is HTML (see parseHtml), styled by `styleSheet`.
     bool isHtml = false;
     StyleSheet styleSheet;

@@ -138,4 +138,19 @@ std::string TextLayout::linkAt(double x, double y) const {
     return {};
 }
 
+std::string shortened(std::string_view text, const TextFormat& format, double width) {
+    constexpr char32_t ELLIPSIS = U'\u2026';
+    std::u32string line = base::decodeUtf8(text);
+    std::ranges::replace(line, U'\n', U' ');
+    const TextLayout whole({{line, format, {}}});
+    if (whole.width() <= width)
+        return base::encodeUtf8(line);
+
+    const double room = width - Font::find(format, ELLIPSIS).advance(ELLIPSIS) * format.size;
+    const auto firstCut = std::ranges::find_if(
+        whole.glyphs(), [room](const TextLayout::Glyph& glyph) { return glyph.x + glyph.advance > room; });
+    line.resize(firstCut - whole.glyphs().begin());
+    return base::encodeUtf8(line + ELLIPSIS);
+}
+
 } // namespace ui

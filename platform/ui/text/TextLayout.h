@@ -72,4 +72,7 @@ private:
     std::vector<Line> _lines;
 };
 
+/// The text on one line, its end replaced by an ellipsis where it would be wider than `width`.
+std::string shortened(std::string_view text, const TextFormat& format, double width);
+
 } // namespace ui

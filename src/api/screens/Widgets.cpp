@@ -3,6 +3,7 @@
 #include "api/Assets.h"
 #include "api/ZantoroAPI.h"
 #include "api/theme/StyleNames.h"
+#include "api/theme/ThemeSkins.h"
 #include "platform/ui/images/Scale9Image.h"
 
 namespace api {
@@ -27,6 +28,13 @@ std::shared_ptr<display::Image> makePicture(std::string_view textureName) {
     picture->setScale(artScale());
     picture->smoothing = display::Smoothing::Trilinear;
     return picture;
+}
+
+std::shared_ptr<ui::Control> makePictureBox(double width, double height) {
+    auto box = std::make_shared<ui::Control>();
+    box->skins.normal = ThemeSkins::formInputBackground();
+    box->setSize(width, height);
+    return box;
 }
 
 std::shared_ptr<ui::Button> makeButton(std::string label, std::function<void()> action) {

@@ -17,6 +17,9 @@ double artScale();
 /// An image of the layer's atlas, which covers the same area in HD mode as without it.
 std::shared_ptr<display::Image> makePicture(std::string_view textureName);
 
+/// A frame like that of a form's inputs, to put a picture into.
+std::shared_ptr<ui::Control> makePictureBox(double width, double height);
+
 /// A button in the default style. `action` runs when a touch that began on it ends.
 std::shared_ptr<ui::Button> makeButton(std::string label, std::function<void()> action);
 
