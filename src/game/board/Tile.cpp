@@ -84,6 +84,13 @@ void Tile::hidePictures() {
     _icon->visible = _iconClip->visible = false;
 }
 
+void Tile::setShimmering(bool shimmering) {
+    if (shimmering && _iconClip->visible)
+        _iconClip->play();
+    else
+        _iconClip->pause();
+}
+
 void Tile::removeTile(display::Sprite& layer, bool removedByBomb) {
     if (_isRemoving)
         return;

@@ -28,6 +28,9 @@ public:
     Piece piece() const { return _piece; }
     bool isRemoving() const { return _isRemoving; }
 
+    /// A special piece stands still while the board is paused, so that the display can rest.
+    void setShimmering(bool shimmering);
+
     /// Hides the piece and plays its removal in `layer`, where the last frame stays until destroy(). Then TileRemoved.
     void removeTile(display::Sprite& layer, bool removedByBomb);
     /// Fades the piece away, or hides it at once when fades are off. Then TileRemoved.

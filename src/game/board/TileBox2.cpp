@@ -53,11 +53,15 @@ void TileBox2::pause() {
     releaseTile();
     endPlayWaits();
     disableDragging();
+    for (const auto& tile : _tiles)
+        tile->setShimmering(false);
     boardSounds::stopMusic();
 }
 
 void TileBox2::resume() {
     _isPaused = false;
+    for (const auto& tile : _tiles)
+        tile->setShimmering(true);
     queue(CHECK_FOR_MATCHES);
     boardSounds::playMusic();
 }

@@ -52,13 +52,11 @@ void PerkwellCharacter::end() {
 void PerkwellCharacter::addStateChange(CharacterState state, When when) {
     if (state == CharacterState::Freakout && _currentState == CharacterState::Freakout)
         return;
-    switch (when) {
-    case When::Now:
+    if (when == When::Now) {
         _stateQueue.assign(1, state);
         changeState(state);
-        break;
-    case When::Next: _stateQueue.insert(_stateQueue.begin() + (_stateQueue.empty() ? 0 : 1), state); break;
-    case When::Last: _stateQueue.push_back(state); break;
+    } else {
+        _stateQueue.insert(_stateQueue.begin() + (_stateQueue.empty() ? 0 : 1), state);
     }
 }
 

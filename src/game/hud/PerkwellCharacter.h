@@ -16,7 +16,6 @@ public:
         Now,
         /// Right behind the state that is playing.
         Next,
-        Last,
     };
 
     /// He starts paused.

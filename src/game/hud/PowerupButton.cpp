@@ -31,7 +31,8 @@ PowerupButton::PowerupButton(const Style& style) : _style(style) {
     _badge = add<GameImage>("powerup-dot", scale);
     if (style.timeout > 0) {
         _countdown = add<display::MovieClip>(Assets::getTextures("powerup-timer"));
-        _countdown->setScale(scale);
+        // Frame sequences have no double-size twins.
+        _countdown->setScale(ART_SCALE);
         _countdown->smoothing = display::Smoothing::Trilinear;
         _countdown->visible = false;
     }

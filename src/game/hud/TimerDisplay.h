@@ -27,10 +27,6 @@ public:
     void nextLevel();
     void reset();
 
-    /// Milliseconds of play.
-    std::int64_t getTime() const { return _counted; }
-    bool expired() const { return _expired; }
-
 private:
     void run();
     void tick();
@@ -43,6 +39,7 @@ private:
     int _timerLength;
     int _timerDelay;
     std::int64_t _accountedAt;
+    /// Milliseconds of play.
     std::int64_t _counted = 0;
     bool _started = false;
     bool _expired = false;
