@@ -1,6 +1,6 @@
 #include "platform/display/Bitmap.h"
 
-#include "platform/display/Rasterizer.h"
+#include "platform/display/detail/Rasterizer.h"
 
 namespace display {
 

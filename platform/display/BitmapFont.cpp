@@ -1,6 +1,6 @@
 #include "platform/display/BitmapFont.h"
 
-#include "platform/display/Xml.h"
+#include "platform/display/detail/Xml.h"
 
 #include <algorithm>
 

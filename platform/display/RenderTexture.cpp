@@ -1,8 +1,8 @@
 #include "platform/display/RenderTexture.h"
 
 #include "platform/display/Painter.h"
-#include "platform/display/Rasterizer.h"
 #include "platform/display/TexturePage.h"
+#include "platform/display/detail/Rasterizer.h"
 
 #include <cmath>
 

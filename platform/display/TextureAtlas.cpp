@@ -1,7 +1,7 @@
 #include "platform/display/TextureAtlas.h"
 
 #include "platform/display/TexturePage.h"
-#include "platform/display/Xml.h"
+#include "platform/display/detail/Xml.h"
 
 namespace display {
 

@@ -1,7 +1,5 @@
 #pragma once
 
-// Private to the display layer's readers.
-
 #include "platform/base/Files.h"
 
 #include <fmt/core.h>

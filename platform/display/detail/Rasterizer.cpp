@@ -1,4 +1,4 @@
-#include "platform/display/Rasterizer.h"
+#include "platform/display/detail/Rasterizer.h"
 
 #include <algorithm>
 #include <cmath>
