@@ -69,7 +69,10 @@ void Painter::paint(const Patch& patch) {
     if (TexturePage* page = patch.texture.page()) {
         material.page = page;
         material.revision = page->revision();
-        onPage = Matrix{.a = 1.0 / page->size().width, .d = 1.0 / page->size().height}.apply(patch.texture.region());
+        const Point across{_state.transform.a * _pixelsPerPoint.x, _state.transform.b * _pixelsPerPoint.y};
+        const Rect region =
+            patch.texture.regionFor(patch.area.width * std::sqrt(across.x * across.x + across.y * across.y));
+        onPage = Matrix{.a = 1.0 / page->size().width, .d = 1.0 / page->size().height}.apply(region);
         if (onPage.isEmpty())
             return;
     }

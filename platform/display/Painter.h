@@ -21,8 +21,8 @@ struct Patch {
 /// Turns the scene tree into a draw list. Clips and masks cut the quads themselves, so they cost no draw call.
 class Painter {
 public:
-    /// Fills `list` from its start. `pixelsPerPoint` is what snapping rounds to.
-    void begin(DrawList& list, Point pixelsPerPoint = {1, 1});
+    /// Fills `list` from its start. `pixelsPerPoint` is how large the picture will be shown.
+    void begin(DrawList& list, Point pixelsPerPoint);
 
     /// Paints an object, if it shows, with its own transform and alpha inside the present ones.
     void paint(const DisplayObject& object);

@@ -1,6 +1,6 @@
 #include "platform/display/Sprite.h"
 
-#include "platform/display/Painter.h"
+#include "platform/display/Display.h"
 #include "platform/display/ReleaseScope.h"
 #include "platform/display/TexturePage.h"
 
@@ -105,7 +105,7 @@ void Sprite::swapChildren(const DisplayObject& a, const DisplayObject& b) {
 void Sprite::flatten() {
     _flattened = std::make_unique<Recording>();
     Painter painter;
-    painter.begin(_flattened->list);
+    painter.begin(_flattened->list, Display::current().pixelsPerPoint());
     for (const auto& child : _children)
         painter.paint(*child);
     for (const Batch& batch : _flattened->list.batches)

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace display {
@@ -15,8 +16,10 @@ class TexturePage;
 class Texture {
 public:
     Texture() = default;
-    /// `region` is in pixels of the page, `density` in pixels a point.
-    Texture(std::shared_ptr<TexturePage> page, const Rect& region, double density, std::string name);
+    /// `region` is in pixels of the page, `density` in pixels a point. `smallCopy` is where the page
+    /// holds the same picture with fewer pixels, if it does.
+    Texture(std::shared_ptr<TexturePage> page, const Rect& region, double density, std::string name,
+            const Rect& smallCopy = {});
 
     /// The name is what the scene listing shows; a texture with an empty name is not listed.
     static Texture fromBitmap(Bitmap bitmap, double density = 1, std::string name = "photo");
@@ -38,12 +41,16 @@ public:
     TexturePage* page() const { return _source ? _source->page.get() : nullptr; }
     /// In pixels of the page.
     const Rect& region() const { return _region; }
+    /// The region to draw from when the texture covers that many pixels across. Pages have no mip-maps, so a
+    /// picture that is shrunk a long way would sparkle; its small copy does not.
+    Rect regionFor(double pixelsAcross) const;
 
 private:
     struct Source {
         std::shared_ptr<TexturePage> page;
         double density;
         std::string name;
+        std::optional<Matrix> toSmallCopy;
     };
 
     std::shared_ptr<const Source> _source;

@@ -18,17 +18,22 @@ void TextureAtlas::addRegions(std::string_view xml, const std::shared_ptr<Textur
     const XmlReader reader(xml, source);
     for (const pugi::xml_node node : reader.root("TextureAtlas").children("SubTexture")) {
         const std::string name = node.attribute("name").value();
-        const Rect region{reader.number(node, "x"), reader.number(node, "y"), reader.number(node, "width"),
-                          reader.number(node, "height")};
-        if (region.isEmpty() || region.x < 0 || region.y < 0 || region.right() > page->size().width ||
-            region.bottom() > page->size().height)
-            reader.fail(fmt::format("\"{}\" does not lie inside the picture", name));
+        const auto regionOf = [&](pugi::xml_node element) {
+            const Rect region{reader.number(element, "x"), reader.number(element, "y"), reader.number(element, "width"),
+                              reader.number(element, "height")};
+            if (region.width < 1 || region.height < 1 || region.x < 0 || region.y < 0 ||
+                region.right() > page->size().width || region.bottom() > page->size().height)
+                reader.fail(fmt::format("\"{}\" does not lie inside the picture", name));
+            return region;
+        };
+        const pugi::xml_node smallCopy = node.child("SmallCopy");
 
         constexpr double LEAST_DENSITY = 0.01;
         const double density = reader.number(node, "density", 1);
         if (density < LEAST_DENSITY)
             reader.fail(fmt::format("the density of \"{}\" is too low", name));
-        _textures.insert_or_assign(name, Texture(page, region, density, name));
+        _textures.insert_or_assign(
+            name, Texture(page, regionOf(node), density, name, smallCopy ? regionOf(smallCopy) : Rect{}));
     }
 }
 

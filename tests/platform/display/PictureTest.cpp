@@ -148,6 +148,15 @@ TEST_F(Picture, OnePageIsOneDrawCallAndOnlyAChangeIsDrawnAgain) {
     EXPECT_TRUE(rig.display.updateDrawList());
 }
 
+TEST_F(Picture, AShrunkPictureIsDrawnFromItsSmallCopy) {
+    const Texture page = halves(100);
+    const Texture redWithBlueCopy(page.page()->shared_from_this(), {5, 5, 40, 40}, 1, "cup", {60, 5, 20, 20});
+    const auto image = stage.add<Image>(redWithBlueCopy.cut({0, 0, 30, 30}));
+    EXPECT_THAT(rig.screenshot().at(5, 5), Is(RED));
+    image->setScale(0.5);
+    EXPECT_THAT(rig.screenshot().at(5, 5), Is(BLUE));
+}
+
 TEST_F(Picture, AMaskWithoutAreaIsRefused) {
     EXPECT_THAT(
         [] { MaskedSprite().setMask(QuadBatch()); },
