@@ -1,31 +1,77 @@
 #include "api/ZantoroAPI.h"
 
+#include "api/remote/RemoteAPI.h"
+#include "api/screens/FacesnapHighScoresScreen.h"
 #include "platform/base/Log.h"
 #include "platform/display/Display.h"
 
 namespace api {
+namespace {
+
+/// Made by the first opening call. Closing only takes it off the display.
+std::shared_ptr<screens::FacesnapHighScoresScreen> overlay;
+/// That of the latest opening call.
+ZantoroAPI::Callback onHidden;
+
+void hideScreen() {
+    base::trace("[ZantoroAPI] hideScreen");
+    overlay->removeFromParent();
+    // The callback may open the overlay again, and so replace itself.
+    if (const ZantoroAPI::Callback callback = onHidden)
+        callback();
+}
+
+} // namespace
 
 void ZantoroAPI::init(Settings settings) {
+    if (!settings.gameName.empty())
+        RemoteAPI::setGameName(settings.gameName);
     if (!settings.base)
         settings.base = display::Display::current().root();
     ZantoroAPI::settings() = std::move(settings);
 }
 
-void ZantoroAPI::viewHighScores(bool /*incFacesnaps*/, Callback /*showCallback*/, Callback /*hideCallback*/) {
+void ZantoroAPI::viewHighScores(bool incFacesnaps, Callback showCallback, Callback hideCallback) {
     if (!isInitialized())
         return;
+    if (incFacesnaps)
+        RemoteAPI::enableBinaryHighScores();
+    open(std::move(showCallback), std::move(hideCallback), [] { overlay->show(); });
 }
 
-void ZantoroAPI::submitFacesnapHighScore(double score, Callback /*hideCallback*/, Callback /*submitCallback*/) {
+void ZantoroAPI::submitFacesnapHighScore(double score, Callback hideCallback, Callback submitCallback) {
     if (!isInitialized())
         return;
-    base::trace("onAddToStageSubmitFacesnapHighScore():", score);
+    open({}, std::move(hideCallback), [score, onSent = std::move(submitCallback)] {
+        base::trace("onAddToStageSubmitFacesnapHighScore():", score);
+        overlay->submitFacesnapHighScore(score, onSent);
+    });
 }
 
-void ZantoroAPI::submitHighScore(double score, Callback /*submitCallback*/, Callback /*hideCallback*/) {
+void ZantoroAPI::submitHighScore(double score, Callback submitCallback, Callback hideCallback) {
     if (!isInitialized())
         return;
-    base::trace("onAddToStageSubmitHighScore():", score);
+    open({}, std::move(hideCallback), [score, onSent = std::move(submitCallback)] {
+        base::trace("onAddToStageSubmitHighScore():", score);
+        overlay->submitHighScore(score, onSent);
+    });
+}
+
+void ZantoroAPI::trackEvent(int aid, int dataInt, const std::string& dataVar) {
+    RemoteAPI::trackEvent(aid, dataInt, dataVar);
+}
+
+void ZantoroAPI::open(Callback showCallback, Callback hideCallback, Callback action) {
+    display::Sprite& parent = *settings().base;
+    onHidden = std::move(hideCallback);
+    if (!overlay) {
+        overlay = std::make_shared<screens::FacesnapHighScoresScreen>(settings().gameId, std::move(showCallback),
+                                                                      hideScreen, settings().viewPort);
+        // Its camera and its textures must not outlast the platform.
+        parent.addEventListener(display::events::REMOVED_FROM_STAGE, overlay.get(), [] { overlay.reset(); });
+    }
+    overlay->addEventListenerOnce(display::events::ADDED_TO_STAGE, overlay.get(), std::move(action));
+    parent.addChild(overlay);
 }
 
 ZantoroAPI::Settings& ZantoroAPI::settings() {

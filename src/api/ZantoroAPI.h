@@ -42,12 +42,16 @@ public:
     /// Only keeps the settings: it shows nothing and connects to nothing.
     static void init(Settings settings);
 
-    /// Opens the overlay on the high-score list.
+    /// Opens the overlay on the high-score list. Only the show callback of the call that makes the overlay is
+    /// ever used; each of these three replaces the hide callback.
     static void viewHighScores(bool incFacesnaps = true, Callback showCallback = {}, Callback hideCallback = {});
     /// Opens the overlay to post a score with a photo. `submitCallback` runs when the score has been sent.
     static void submitFacesnapHighScore(double score, Callback hideCallback = {}, Callback submitCallback = {});
     /// The same without a photo.
     static void submitHighScore(double score, Callback submitCallback = {}, Callback hideCallback = {});
+
+    /// Tells the game server of an activity. A number below 0 and an empty text are left out.
+    static void trackEvent(int aid, int dataInt = -1, const std::string& dataVar = "");
 
     static const std::optional<display::Rect>& ViewPort() { return settings().viewPort; }
     /// Does not reach an overlay that exists already.
@@ -62,6 +66,8 @@ private:
     static Settings& settings();
     /// Says so in the log when it is not.
     static bool isInitialized();
+    /// Puts the overlay on top of its parent; `action` runs when it next comes onto the stage.
+    static void open(Callback showCallback, Callback hideCallback, Callback action);
 };
 
 } // namespace api
