@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace drive {
+
+/// A child process whose output is read through a pipe. It is killed with this object, or with this process.
+class Subprocess {
+public:
+    /// Runs a function in a copy of this process. What it returns is the output; what it throws is a failure.
+    explicit Subprocess(const std::function<std::string()>& body);
+    /// Runs a program with `input` to read; the output is both of its streams.
+    /// The program is one of our own, or has a full path.
+    Subprocess(const std::string& program, const std::vector<std::string>& arguments, const std::string& input = "");
+    Subprocess(const Subprocess&) = delete;
+    Subprocess& operator=(const Subprocess&) = delete;
+    ~Subprocess();
+
+    /// Waits for the next line. None at the end of the output.
+    std::optional<std::string> readLine();
+    /// All that has been read; after wait(), everything.
+    const std::string& output() const { return _output; }
+
+    void signal(int number) const;
+    /// The exit code, or -1 when a signal has ended the process.
+    int wait();
+
+private:
+    /// The child runs `start` with the pipe's end to write to, and never comes back.
+    void spawn(const std::function<int(int pipe)>& start);
+
+    int _id = 0;
+    std::FILE* _pipe = nullptr;
+    std::string _output;
+};
+
+/// Runs a function in a process of its own, as each start of the application needs, and brings back its result.
+template <typename Function>
+auto inSubprocess(const Function& function) {
+    decltype(function()) result;
+    static_assert(std::is_trivially_copyable_v<decltype(result)>);
+    Subprocess child([&] {
+        result = function();
+        return std::string(reinterpret_cast<const char*>(&result), sizeof result);
+    });
+    if (child.wait() != 0)
+        throw std::runtime_error("a subprocess has failed");
+    std::memcpy(&result, child.output().data(), sizeof result);
+    return result;
+}
+
+} // namespace drive
