@@ -24,7 +24,7 @@ def bake():
         if number not in _WITHOUT_ICON
     }
     twins = (atlas.with_twin(name, image, _HD_SCALE) for name, image in svg.render_all(icons).items())
-    atlas.write("level-icons", [region for pair in twins for region in pair])
+    atlas.write("level-icons", [region for pair in twins for region in pair], palette=True)
 
 
 def _icon(cells):
