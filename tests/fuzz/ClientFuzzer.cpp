@@ -16,18 +16,20 @@ using net::ServerObject;
 
 constexpr int MAX_STEPS = 16;
 
-ServerObject picture(const net::protocol::PictureFormat& format) {
-    return {{"DataID", "7"}, {"Tag", format.tag}, {"Data", base::Bytes(format.byteCount(), 200)}};
-}
-
-std::vector<net::Reply> makeGoodReplies() {
+std::vector<net::Reply> makeReplies(bool withWholePictures) {
     namespace protocol = net::protocol;
+    const auto pixels = [=](const protocol::PictureFormat& format) {
+        return base::Bytes(withWholePictures ? format.byteCount() : 16, 200);
+    };
+    const auto picture = [&](const protocol::PictureFormat& format) {
+        return ServerObject{{"DataID", "7"}, {"Tag", format.tag}, {"Data", pixels(format)}};
+    };
     const ServerArray list{ServerObject{{"Username", "barista"},
                                         {"Score", 500},
                                         {"ID", "7"},
                                         {"Rank", 1},
                                         {"DateTime", std::int64_t{1}},
-                                        {"ImageData", base::Bytes(protocol::THUMBNAIL.byteCount())}}};
+                                        {"ImageData", pixels(protocol::THUMBNAIL)}}};
     const ServerObject lists{{"facesnaphighscores", list}, {"highscores", list}};
     const ServerObject entry{
         {"DataInt", 500},
@@ -54,8 +56,9 @@ std::vector<net::Reply> makeGoodReplies() {
 }
 
 net::Reply spoiledReply(Spoiler& input) {
-    static const std::vector<net::Reply> good = makeGoodReplies();
-    net::Reply reply = input.pick(good);
+    static const std::vector<net::Reply> whole = makeReplies(true);
+    static const std::vector<net::Reply> light = makeReplies(false);
+    net::Reply reply = input.pick(input.wantsPicture() ? whole : light);
     std::visit(net::Overloaded{
                    [&](net::Login& login) { input.spoil(login.data); },
                    [&](net::RoomJoin& join) { input.spoil(join.variables); },

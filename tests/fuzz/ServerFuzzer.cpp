@@ -13,7 +13,7 @@ constexpr int MAX_MESSAGES = 12;
 constexpr int INPUTS_PER_SERVER = 200;
 
 const std::vector<net::Request>& goodRequests() {
-    static const display::Bitmap photo = samples::photo();
+    static const display::Bitmap tooSmall(16, 16);
     static const std::vector<net::Request> requests = {
         samples::guestLogin(),
         samples::signup("barista"),
@@ -24,7 +24,7 @@ const std::vector<net::Request>& goodRequests() {
         net::JoinRoomRequest{samples::GAME},
         net::JoinRoomRequest{"Lobby"},
         samples::score(500),
-        samples::score(700, &photo),
+        samples::score(700, &tooSmall),
         samples::pictures({"1", "2"}),
         net::ExtensionRequest{"gametrackingreq", samples::trackedEvent()},
         net::ExtensionRequest{
@@ -32,6 +32,12 @@ const std::vector<net::Request>& goodRequests() {
             {{"VID", 1}, {"Array", net::ServerArray{samples::trackedEvent("me", 1)}}, {"IsCurrentVisit", true}}},
     };
     return requests;
+}
+
+const net::Request& photoScore() {
+    static const display::Bitmap photo = samples::photo();
+    static const net::Request request = samples::score(900, &photo);
+    return request;
 }
 
 struct Target {
@@ -76,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Spoiler input(data, size);
     const auto client = target->connect();
     for (int count = 0; count < MAX_MESSAGES && input.remaining_bytes() > 0 && !client->isClosed; ++count) {
-        net::Request request = input.pick(goodRequests());
+        net::Request request = input.wantsPicture() ? photoScore() : input.pick(goodRequests());
         if (auto* extension = std::get_if<net::ExtensionRequest>(&request))
             input.spoil(extension->parameters);
         target->send(*client, input.bytesFor(net::encodeRequest(request)));

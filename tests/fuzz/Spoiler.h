@@ -5,6 +5,8 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <utility>
+
 /// Turns a fuzzer's input into traffic. Random bytes alone would seldom get past the decoder, so most of it is good
 /// messages with something changed.
 class Spoiler : public FuzzedDataProvider {
@@ -13,6 +15,9 @@ public:
 
     /// True once in so many times, and never after the input has run out.
     bool oneIn(int times) { return ConsumeIntegralInRange(1, times) == times; }
+
+    /// Whole pictures take a hundred times as long as anything else, so an input gets one at most, and seldom.
+    bool wantsPicture() { return oneIn(200) && !std::exchange(_hadPicture, true); }
 
     template <typename T>
     const T& pick(const std::vector<T>& choices) {
@@ -60,7 +65,9 @@ private:
         for (char& letter : text)
             letter &= 0x7F;
         return pick<net::Value>({ConsumeBool(), ConsumeIntegral<std::int32_t>(), ConsumeIntegral<std::int64_t>(), text,
-                                 base::Bytes(ConsumeIntegralInRange<std::size_t>(0, 5000)), net::ServerObject(),
+                                 base::Bytes(ConsumeIntegralInRange<std::size_t>(0, 64)), net::ServerObject(),
                                  net::ServerArray{text}});
     }
+
+    bool _hadPicture = false;
 };

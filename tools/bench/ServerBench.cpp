@@ -21,7 +21,7 @@ constexpr int CLIENTS = 1000;
 constexpr int LOGGING_IN = 16;
 constexpr int SCORES = 100'000;
 constexpr int LISTED_POINTS = 1'000'000;
-constexpr int REQUESTS = 1000;
+constexpr int REQUESTS = 400;
 
 /// One user, whose photo scores fill the list, and a long tail of plain scores.
 void fill(const std::filesystem::path& data, net::EventLoop& loop) {
