@@ -1,6 +1,7 @@
 #include "platform/desktop/Host.h"
 
 #include "BuildSettings.h"
+#include "platform/base/Log.h"
 #include "platform/desktop/SdlServices.h"
 #include "platform/desktop/camera/V4lCameras.h"
 
@@ -45,6 +46,9 @@ void Host::run() {
 
 bool Host::runOnce() {
     drawIfChanged();
+    const bool rests = _runtime.display.isResting();
+    if (std::exchange(_rests, rests) != rests && rests)
+        base::trace("at rest");
     const bool isPreloading = _renderer.continuePreloading();
 
     const auto sleep =
@@ -71,6 +75,8 @@ void Host::drawIfChanged() {
     _drawnAt = RealClock::now();
     _renderer.draw(display);
     _renderer.present();
+    if (std::exchange(_isBlank, false))
+        base::trace("first picture");
 }
 
 microseconds Host::timeToSleep(bool isPreloading) const {

@@ -38,6 +38,8 @@ private:
     RealClock::time_point _advancedTo = RealClock::now();
     RealClock::time_point _drawnAt;
     bool _mustDraw = true;
+    bool _isBlank = true;
+    bool _rests = false;
     bool _open = true;
 };
 

@@ -7,9 +7,22 @@
 #include <fmt/format.h>
 
 namespace game {
+namespace {
+
+GameData loadGameData() {
+    const services::Services& services = services::Services::current();
+    const std::string levelData = Assets::getLevelData();
+    try {
+        return {*services.storage, levelData};
+    } catch (const base::InputError& error) {
+        throw base::InputError(fmt::format("{}: {}", services.levelFile.string(), error.what()));
+    }
+}
+
+} // namespace
 
 GameData& Global::Data() {
-    static GameData data(*services::Services::current().storage, Assets::getLevelData());
+    static GameData data = loadGameData();
     return data;
 }
 

@@ -21,7 +21,7 @@ constexpr int MAX_GRID_SIDE = 64;
 constexpr int MAX_TILE_SIZE = 512;
 
 [[noreturn]] void refuse(std::string_view reason) {
-    throw base::InputError(fmt::format("level file: {}", reason));
+    throw base::InputError(std::string(reason));
 }
 
 /// One object of the file, which knows how to say where it stands. A null value counts as a missing key.

@@ -84,6 +84,13 @@ std::optional<std::string> Subprocess::readLine() {
     return std::nullopt;
 }
 
+void Subprocess::readUntil(std::string_view text) {
+    while (const std::optional<std::string> line = readLine())
+        if (line->find(text) != std::string::npos)
+            return;
+    throw std::runtime_error("a subprocess ended without saying \"" + std::string(text) + "\":\n" + _output);
+}
+
 void Subprocess::signal(int number) const {
     if (_id != 0)
         kill(_id, number);

@@ -24,9 +24,12 @@ public:
 
     /// Waits for the next line. None at the end of the output.
     std::optional<std::string> readLine();
+    /// Waits for a line that holds the text. Throws std::runtime_error when the output ends first.
+    void readUntil(std::string_view text);
     /// All that has been read; after wait(), everything.
     const std::string& output() const { return _output; }
 
+    int id() const { return _id; }
     void signal(int number) const;
     /// The exit code, or -1 when a signal has ended the process.
     int wait();

@@ -1,30 +1,5 @@
+#include "tests/allocations/Allocations.h"
 #include "tests/flows/GameFlow.h"
-
-#include <cstdlib>
-
-namespace {
-thread_local std::size_t allocations = 0;
-}
-
-void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
-    ++allocations;
-    return std::malloc(std::max<std::size_t>(size, 1));
-}
-
-void* operator new(std::size_t size) {
-    if (void* memory = operator new(size, std::nothrow))
-        return memory;
-    throw std::bad_alloc();
-}
-
-// Not inlined, or the compiler sees memory from `new` go to free() and objects.
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, std::size_t /*size*/) noexcept {
-    std::free(memory);
-}
 
 namespace flows {
 namespace {
@@ -37,10 +12,10 @@ protected:
 
     /// Runs and draws a frame; returns how often that allocated.
     std::size_t runFrame() {
-        const std::size_t before = allocations;
+        const std::size_t before = allocations::count();
         app->advance(app->display.microsToNextFrame());
         app->display.updateDrawList();
-        return allocations - before;
+        return allocations::count() - before;
     }
 };
 
