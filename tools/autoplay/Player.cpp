@@ -25,6 +25,11 @@ std::optional<BoardView> waitForBoard(drive::Rig& rig, double atMostMillis) {
     return std::nullopt;
 }
 
+void waitForLevel(drive::Rig& rig) {
+    if (waitForBoard(rig) && rig.shows("Button_Resume"))
+        rig.tap("Button_Resume");
+}
+
 bool playSwap(drive::Rig& rig, const BoardView& board, const Swap& swap) {
     rig.down(board.centerOf(swap.from));
     rig.move(board.centerOf(swap.to));

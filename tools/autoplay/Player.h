@@ -12,6 +12,9 @@ std::optional<BoardView> lookAtBoard(drive::Rig& rig);
 /// Waits out a drop-in or a cascade. None when no settled board has shown in that time.
 std::optional<BoardView> waitForBoard(drive::Rig& rig, double atMostMillis = 120'000);
 
+/// Waits until a level that is being loaded takes moves, and closes the instructions if it opens with them.
+void waitForLevel(drive::Rig& rig);
+
 /// Drags, and lets go. False when the board took no notice: it is paused, covered, or its level is over.
 bool playSwap(drive::Rig& rig, const BoardView& board, const Swap& swap);
 

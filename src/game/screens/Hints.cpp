@@ -40,10 +40,10 @@ constexpr auto HINTS = std::to_array<Hint>({
          "line is good news."},
     {22, "There is no move on the board? That is what the shuffle is for. There IS a move and you cannot see it? That "
          "is also what the shuffle is for."},
-    {23,
-     "Barista Bo's Tip #3: powerups you do not use stay on your tab for later levels. Unlike the muffins, they keep."},
-    {24, "Narrow spots can often be matched in one direction only. Deal with them early, while Dravin can still hold "
-         "his mug level."},
+    {23, "Barista Bo's Tip #3: powerups that you earn stay on your tab. The ones a level lends you go back on the "
+         "shelf, so drink up."},
+    {24, "No line of three fits on the tips of a star's feet. Save a bomb, and match it with the kind of piece that "
+         "stands there."},
     {25, "Lost a level? Retry, and a short clip buys you an espresso on the house. Your run's total goes back to zero. "
          "The house has limits."},
     {26, "Little-known fact: coffee was discovered by a herd of dancing goats. They have never seen a penny of the "
@@ -90,7 +90,7 @@ constexpr auto HINTS = std::to_array<Hint>({
          "for our bakery."},
     {53, "Barista Bo's Tip #8: never trust a quiet Dravin. Glance at the dispenser between moves. Bo did not, and Bo "
          "used to have eyebrows."},
-    {54, "The previous player got this far with one hand, while carrying a tray. No pressure. Well, nine bars of it."},
+    {54, "Another star, and once again only a bomb can reach its toes. No pressure. Well, nine bars of it."},
     {55, "Any open level can be replayed from the Levels screen, and a level that gave you a powerup gives it again. "
          "You did not hear this from us."},
     {56, "Little-known fact: the chafer is named after what it does to the person who has to carry it upstairs."},
@@ -102,7 +102,7 @@ constexpr auto HINTS = std::to_array<Hint>({
          "cups have stopped rattling."},
     {60, "Still here? Your friends called. We told them you were in a meeting with a muffin."},
     {61, "\"Ask not what your coffee can do for you. There is no time. Pour.\"\n- Dravin"},
-    {62, "Hoarding powerups for a special occasion? Count the levels you have left. This is the special occasion."},
+    {62, "Hoarding espressos for a special occasion? Count the levels you have left. This is the special occasion."},
     {63, "Little-known fact: nobody has ever seen Dravin pay. We are afraid to bring it up."},
     {64, "Barista Bo's Tip #10: Bo has run out of tips. The jar by the till has been making the same point for years."},
     {65, "That was quite good. We say so only because the owner bet the espresso machine that you would have given up "
@@ -112,8 +112,8 @@ constexpr auto HINTS = std::to_array<Hint>({
     {67, "\"I can hear colours now. The brown one is my favourite.\"\n- Dravin, cup 412"},
     {68, "Three to go. Corners first, edges next, espresso last. And blink once in a while. You are starting to look "
          "like you-know-who."},
-    {69, "We have started putting the chairs on the tables. It is not a hint. This is a hint: keep one shuffle for the "
-         "very end."},
+    {69, "We have started putting the chairs on the tables. It is not a hint. This is a hint: the next board is the "
+         "whole menu, so keep a shuffle handy."},
     {70,
      "Last orders! One more board and Dravin will do something he has not done in years: leave his stool on purpose."},
 });

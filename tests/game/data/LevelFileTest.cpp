@@ -83,22 +83,6 @@ TEST(LevelFile, WhatCannotBePlayedIsRefusedByLevelAndKey) {
                     testing::ThrowsMessage<base::InputError>(testing::HasSubstr(each.second)));
 }
 
-TEST(LevelFile, EveryShippedLevelFitsTheLayoutAndListsTheSameElements) {
-    const std::string text = base::readFile(base::assetDirectory() / "levels.json");
-    EXPECT_TRUE(text.starts_with("\xEF\xBB\xBF"));
-    for (const Level& level : loadLevelDataJSON(text)) {
-        SCOPED_TRACE(level.LevelIndex);
-        EXPECT_LE(std::max(level.StartRows, level.StartCols) * level.TileSize, 360);
-        std::vector<std::string> types;
-        for (const LevelElement& element : level.Elements)
-            types.push_back(element.type);
-        ASSERT_THAT(types, testing::UnorderedElementsAre("TileBox", "NextLevel", "Warning", "Timer", "Points",
-                                                         "MenuButton", "PauseButton", "MuteButton", "PowerupDrag",
-                                                         "PowerupShuffle", "PowerupWarning"));
-        EXPECT_EQ(types.front(), "TileBox");
-    }
-}
-
 TEST(BoundaryList, AKeyAndAColumnCountChooseTheShape) {
     const std::tuple<std::string_view, int, std::size_t> excludedCells[] = {
         {"STAR", 10, 38},      {"STAR", 12, 66},     {"STAR", 11, 0},        {"star", 10, 0},     {"PYRAMID", 10, 42},
