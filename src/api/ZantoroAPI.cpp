@@ -1,5 +1,6 @@
 #include "api/ZantoroAPI.h"
 
+#include "api/facesnap/CameraView.h"
 #include "api/remote/RemoteAPI.h"
 #include "api/screens/FacesnapHighScoresScreen.h"
 #include "platform/base/Log.h"
@@ -26,6 +27,7 @@ void hideScreen() {
 void ZantoroAPI::init(Settings settings) {
     if (!settings.gameName.empty())
         RemoteAPI::setGameName(settings.gameName);
+    CameraView::isIOS = settings.isIOS;
     if (!settings.base)
         settings.base = display::Display::current().root();
     ZantoroAPI::settings() = std::move(settings);
