@@ -39,7 +39,6 @@ void FirstUse::initialize() {
         callback(true);
     };
     const auto buttons = panel->add<ui::LayoutGroup>(ui::AnchorLayout{});
-    buttons->setWidth(FORM_WIDTH);
     buttons->addChild(makeButton("ok", agree))->anchors.left = BUTTON_INSET;
     buttons->addChild(makeButton("back", [this] { callback(false); }))->anchors.right = BUTTON_INSET;
 }

@@ -15,7 +15,6 @@ SignInForm::SignInForm(const base::Owner& waiter, Design design) : _waiter(waite
         ui::TextInput& field = *(_inputs[prompt] = panel->add<ui::TextInput>(styles::FORM_INPUT));
         field.prompt = prompt;
         field.displayAsPassword = prompt == PASSWORD;
-        field.setWidth(FORM_WIDTH);
     }
     addEventListener(display::events::KEY, this, [this](display::Event& event) {
         if (event.dataAs<display::KeyPress>()->key == display::Key::Enter)
@@ -23,7 +22,6 @@ SignInForm::SignInForm(const base::Owner& waiter, Design design) : _waiter(waite
     });
 
     const auto buttons = panel->add<ui::LayoutGroup>(ui::HorizontalLayout{FORM_PADDING, ui::Align::End});
-    buttons->setWidth(FORM_WIDTH);
     buttons->addChild(makeButton(std::move(design.submitLabel), [this] { submit(); }));
     buttons->addChild(makeButton("cancel", [this] { dispatch(screens::CANCEL); }));
 }

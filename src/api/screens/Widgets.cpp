@@ -56,11 +56,10 @@ FormPanel::FormPanel(std::string header, std::string subheader, double rowWidth)
     paper->smoothing = display::Smoothing::Trilinear;
     skins.normal = paper;
     padding = ui::Insets::all(FORM_PADDING);
-    layout = ui::VerticalLayout{.gap = FORM_PADDING, .verticalAlign = ui::Align::Center};
+    layout = ui::VerticalLayout{FORM_PADDING, ui::Align::Justify, ui::Align::Center};
     anchors = {.horizontalCenter = 0, .verticalCenter = 0};
     setWidth(rowWidth + padding.horizontal());
 
-    _heading->setWidth(rowWidth);
     _heading->add<ui::Label>(std::move(header), styles::HEADER);
     _heading->add<ui::Label>(std::move(subheader), styles::SUBHEADER)->wordWrap = true;
 }

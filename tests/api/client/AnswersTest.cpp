@@ -74,9 +74,9 @@ TEST_F(Answers, AListIsReadAtTheJoinAndAtEachChangeWithoutItsBadEntries) {
     reply(net::RoomVariablesUpdate{samples::GAME, {{"facesnaphighscores", "not a list"}}});
     EXPECT_THAT(heard(), ElementsAre("photos", "photos", "3"));
 
-    reply(net::RoomJoinError{"Closed."});
+    reply(net::RoomJoinError{"<b>Closed."});
     EXPECT_THAT(heard(), ElementsAre("Crap On a Cracker!"));
-    EXPECT_EQ(popupText, "Closed.");
+    EXPECT_EQ(popupText, "&lt;b&gt;Closed.");
 }
 
 TEST_F(Answers, PicturesAreKeptAtTheSizeOfTheirTag) {
