@@ -113,6 +113,14 @@ TEST_P(ShippedArt, EveryAnnouncementFitsItsSign) {
 
 using ShippedAssets = StartedGame;
 
+TEST_F(ShippedAssets, NoIntermissionIsBlank) {
+    const GameData& data = Global::Data();
+    for (int index = 0; index + 1 < data.LevelCount(); ++index) {
+        const Announcement* announcement = announcementFor(data.Levels[index].Unlocked);
+        EXPECT_NE(announcement ? announcement->description : hintAfterLevel(index), "") << index;
+    }
+}
+
 TEST_F(ShippedAssets, EveryAnimationOutlastsItsCuesAndTheirClips) {
     const Timeline& timeline = Assets::getTimeline("perkwell-sheets", "perkwell-animations");
     for (const StateScript& script : stateScripts()) {
