@@ -32,7 +32,7 @@ Runtime::Runtime(const Options& options, audio::Output output)
     const bool hasAnalytics = keepsData && !std::string_view(settings::ANALYTICS_PROPERTY_ID).empty();
     services.storage = std::make_shared<SqliteStorage>(keepsData ? options.dataFolder / "stores.sqlite" : ":memory:");
     services.analytics = std::make_shared<FileAnalytics>(hasAnalytics, options.dataFolder / "analytics.jsonl");
-    services.ads = std::make_shared<HouseAds>(base::assetDirectory() / "embedded" / "splash-large.png");
+    services.ads = std::make_shared<HouseAds>(base::assetDirectory() / "embedded" / "house-clip.png");
     services.cameras = std::make_shared<PictureCameras>(cameraPictures(options));
     services.sharing = std::make_shared<BrowserSharing>(
         picturesFolder(options), BrowserSharing::Pages{settings::FACEBOOK_SHARE_URL, settings::TWITTER_SHARE_URL});

@@ -1,21 +1,19 @@
-"""Writes texture atlases: NAME.png and NAME.xml, then NAME-2 and so on when one page is not enough."""
+"""Writes texture atlases: NAME.png and NAME.xml. An atlas is one page, so what it holds can share a draw call."""
 
-import re
 from collections import Counter
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 from xml.sax.saxutils import quoteattr
 
 import numpy as np
 from PIL import Image
-from scipy import ndimage
 
-from . import BakeError, contact_sheet, packing
+from . import BakeError, contact_sheet, packing, png
+from .layers import coarsened
 from .paths import ATLASES
 from .svg import DENSITY
 
 PAGE_LIMIT = 2048
 PADDING = 2
-_BLEED = 4
 
 
 @dataclass(frozen=True)
@@ -27,6 +25,13 @@ class Region:
     density: float = DENSITY
     #: Also list it as NAME-hd at half the density, which is twice the size in points.
     hd_twin: bool = False
+    #: The same picture with fewer pixels. Pages have no mip-maps, so the game draws this where it shrinks the picture.
+    small_copy: Image.Image | None = None
+
+    def with_small_copy(self, width):
+        """The copy is `width` pixels across, and serves until it would be stretched by more than 15%."""
+        size = width, round(width * self.image.height / self.image.width)
+        return replace(self, small_copy=coarsened(self.image.resize(size, Image.Resampling.BICUBIC)))
 
 
 def regions(images, density=DENSITY, hd_twin=False):
@@ -40,74 +45,53 @@ def with_twin(name, image, hd_scale, density=DENSITY):
 
 
 def write(name, contents, folder=ATLASES, palette=False):
-    """Packs the regions into the atlas `name`, replacing its earlier pages, and draws its contact sheet.
-
-    With `palette` a page keeps only 256 colours, which suits flat art and takes a quarter of the disk space.
-    """
+    """Packs the regions into the atlas `name`, and draws its contact sheet. For `palette` see png.write."""
     repeated = [region for region, count in Counter(region.name for region in contents).items() if count > 1]
     if repeated:
         raise BakeError(f"atlas {name} has more than one {', '.join(repeated)}")
+    contents = sorted(contents, key=lambda region: region.name)
+    images = {_key(image): image for region in contents for image in (region.image, region.small_copy) if image}
+    sizes = {key: (image.width + 2 * PADDING, image.height + 2 * PADDING) for key, image in images.items()}
+    places = packing.pack(sizes, PAGE_LIMIT)
+    if not places:
+        raise BakeError(f"atlas {name} does not fit a page of {PAGE_LIMIT} pixels square")
 
-    sharers = {}
-    for region in sorted(contents, key=lambda region: region.name):
-        if max(region.image.size) + 2 * PADDING > PAGE_LIMIT:
-            raise BakeError(f"{region.name} is {region.image.size} pixels, too large for a page")
-        sharers.setdefault((region.image.size, region.image.tobytes()), []).append(region)
-    groups = list(sharers.values())
-    sizes = {index: tuple(side + 2 * PADDING for side in group[0].image.size) for index, group in enumerate(groups)}
-
-    folder.mkdir(parents=True, exist_ok=True)
-    for old in folder.iterdir():
-        if re.fullmatch(rf"{re.escape(name)}(-\d+)?\.(png|xml)", old.name):
-            old.unlink()
-    for number, page in enumerate(packing.pack(sizes, PAGE_LIMIT), start=1):
-        stem = name if number == 1 else f"{name}-{number}"
-        placed = [(groups[index], page[index]) for index in sorted(page)]
-        _write_page(folder, stem, packing.extent(page), placed, palette)
-    contact_sheet.write(name, {group[0].name: group[0].image for group in groups})
-
-
-def _write_page(folder, stem, size, placed, palette):
-    page = Image.new("RGBA", size)
-    lines = []
-    for group, rect in placed:
-        page.paste(_padded(group[0].image), (rect.x, rect.y))
-        for region in group:
-            lines.append(_sub_texture(region.name, rect, region.density))
-            if region.hd_twin:
-                lines.append(_sub_texture(f"{region.name}-hd", rect, region.density / 2))
-
-    png = folder / f"{stem}.png"
-    is_opaque = all(group[0].image.convert("RGBA").getextrema()[3][0] == 255 for group, _ in placed)
-    if is_opaque:
-        page = page.convert("RGB")
-    if palette:
-        page = page.quantize(method=Image.Quantize.LIBIMAGEQUANT, dither=Image.Dither.NONE)
-    page.save(png, optimize=True)
-    (folder / f"{stem}.xml").write_text(
-        f'<?xml version="1.0" encoding="UTF-8"?>\n<TextureAtlas imagePath="{png.name}">\n'
-        f'{"".join(sorted(lines))}</TextureAtlas>\n'
+    page = Image.new("RGBA", packing.extent(places))
+    for key, place in places.items():
+        page.paste(_padded(images[key]), (place.x, place.y))
+    file = folder / f"{name}.png"
+    png.write(file, page, palette)
+    entries = "".join(_entries(region, places) for region in contents)
+    file.with_suffix(".xml").write_text(
+        f'<?xml version="1.0" encoding="UTF-8"?>\n<TextureAtlas imagePath="{file.name}">\n{entries}</TextureAtlas>\n'
     )
-    print(f"  {png.name}: {size[0]}x{size[1]}, {size[0] * size[1] * 4 / 1e6:.1f} MB decoded,"
-          f" {png.stat().st_size / 1e6:.2f} MB on disk")
+    print(f"  {file.name}: {page.width}x{page.height}, {page.width * page.height * 4 / 1e6:.1f} MB decoded,"
+          f" {file.stat().st_size / 1e6:.2f} MB on disk")
+
+    first_names = {_key(region.image): region.name for region in reversed(contents)}
+    contact_sheet.write(name, {first_names[key]: image for key, image in images.items() if key in first_names})
 
 
-def _sub_texture(name, rect, density):
-    return (
-        f'  <SubTexture name={quoteattr(name)} x="{rect.x + PADDING}" y="{rect.y + PADDING}"'
-        f' width="{rect.width - 2 * PADDING}" height="{rect.height - 2 * PADDING}" density="{density:g}"/>\n'
+def _key(image):
+    return image.size, image.tobytes()
+
+
+def _entries(region, places):
+    def rectangle(image):
+        place = places[_key(image)]
+        return f'x="{place.x + PADDING}" y="{place.y + PADDING}" width="{image.width}" height="{image.height}"'
+
+    densities = {region.name: region.density} | ({f"{region.name}-hd": region.density / 2} if region.hd_twin else {})
+    ending = f"><SmallCopy {rectangle(region.small_copy)}/></SubTexture>" if region.small_copy else "/>"
+    return "".join(
+        f'  <SubTexture name={quoteattr(name)} {rectangle(region.image)} density="{density:g}"{ending}\n'
+        for name, density in densities.items()
     )
 
 
 def _padded(image):
-    """The picture with its edge extruded and its colour bled under the clear pixels next to it.
-
-    Both keep a filtered sample from picking up a neighbour's colour, or black.
-    """
+    """The picture with its edge extruded, so that a filtered sample never picks up a neighbour."""
     pixels = np.array(image.convert("RGBA"))
-    clear = pixels[..., 3] == 0
-    if clear.any() and not clear.all():
-        distance, (rows, columns) = ndimage.distance_transform_edt(clear, return_indices=True)
-        pixels[..., :3] = pixels[rows, columns, :3]
-        pixels[distance > _BLEED] = 0
+    # The game multiplies colour by alpha as it loads a page, so colour under clear pixels would only take space.
+    pixels[pixels[..., 3] == 0] = 0
     return Image.fromarray(np.pad(pixels, ((PADDING, PADDING), (PADDING, PADDING), (0, 0)), mode="edge"))

@@ -6,10 +6,14 @@ from concurrent.futures import ThreadPoolExecutor
 
 from . import BakeError
 
+# Threads inside a tool would add up its numbers in an order that depends on the machine.
+_ENVIRONMENT = os.environ | {"OMP_NUM_THREADS": "1"}
+
 
 def run(*command, stdin=b""):
     """Runs a program and returns the bytes that it wrote."""
-    result = subprocess.run([str(word) for word in command], input=stdin, capture_output=True, check=False)
+    words = [str(word) for word in command]
+    result = subprocess.run(words, input=stdin, env=_ENVIRONMENT, capture_output=True, check=False)
     if result.returncode != 0:
         raise BakeError(f"{command[0]} failed: {result.stderr.decode(errors='replace').strip()}")
     return result.stdout

@@ -1,8 +1,9 @@
-"""Fitting rectangles on to pages. Knows nothing of pictures."""
+"""Fitting rectangles on to a page. Knows nothing of pictures."""
 
+import math
 from typing import NamedTuple
 
-_WIDTH_STEP = 64
+_WIDTH_STEP = 32
 
 
 class Rect(NamedTuple):
@@ -32,35 +33,28 @@ def extent(page):
 
 
 def pack(sizes, limit):
-    """Places {key: (width, height)} on pages of at most `limit` square. Returns a {key: Rect} for each page."""
-    waiting = dict(sorted(sizes.items(), key=lambda item: (-item[1][1], -item[1][0])))
-    pages = []
-    while waiting:
-        page = _fill(waiting, limit, limit)
-        pages.append(_tighten(page, limit))
-        waiting = {key: size for key, size in waiting.items() if key not in page}
-    return pages
+    """Places {key: (width, height)} on the smallest page it can find of at most `limit` square.
 
-
-def _tighten(page, limit):
-    """The same rectangles at whichever page width wastes least."""
-    sizes = {key: (rect.width, rect.height) for key, rect in page.items()}
+    Returns {key: Rect}, or None when they do not fit.
+    """
+    sizes = dict(sorted(sizes.items(), key=lambda item: (-item[1][1], -item[1][0])))
     area = sum(width * height for width, height in sizes.values())
     narrowest = max(area // limit, int(area**0.5 / 2), *(width for width, _ in sizes.values()))
-    tries = [page] + [_fill(sizes, width, limit) for width in range(narrowest, limit, _WIDTH_STEP)]
-    return min((tried for tried in tries if len(tried) == len(page)), key=lambda p: extent(p)[0] * extent(p)[1])
+    tries = (_fill(sizes, width, limit) for width in (*range(narrowest, limit, _WIDTH_STEP), limit))
+    return min(filter(None, tries), key=lambda page: math.prod(extent(page)), default=None)
 
 
 def _fill(sizes, page_width, page_height):
-    """Puts each rectangle in the topmost free space that takes it, and skips those that fit nowhere."""
+    """Puts each rectangle in the topmost free space that takes it. None when one fits nowhere."""
     free = [Rect(0, 0, page_width, page_height)]
     placed = {}
     for key, (width, height) in sizes.items():
         spots = [(space.y, space.x) for space in free if space.width >= width and space.height >= height]
-        if spots:
-            y, x = min(spots)
-            placed[key] = Rect(x, y, width, height)
-            free = _without(free, placed[key])
+        if not spots:
+            return None
+        y, x = min(spots)
+        placed[key] = Rect(x, y, width, height)
+        free = _without(free, placed[key])
     return placed
 
 

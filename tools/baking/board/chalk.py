@@ -1,20 +1,21 @@
-"""The chalk form of a coloured drawing: its outlines as broken strokes, its light colours as hatching."""
+"""The chalk form of a coloured drawing: its outlines as firm strokes, its light colours as a faint rubbing."""
 
 import numpy as np
-from PIL import ImageColor
+from PIL import Image, ImageColor
 from scipy import ndimage
 
-from . import layers
-from .sources import INK
+from .. import layers
+from ..layers import INK
 
 _CHALK = "#F3F0E4"
-_LEVELS = 7
-# Faint enough that the pieces in front of it still read.
-_OPACITY = 0.68
+_LEVELS = 24
+# Faint and even enough that the pieces in front of it still read.
+_STROKE_OPACITY = 0.52
+_RUBBING_OPACITY = 0.11
 
 
-def chalked(drawing, density):
-    pixels = np.asarray(drawing).astype(float)
+def chalked(drawing, density, chalk_density):
+    """The drawing is traced at its own density, and the result has the other."""
     coverage = layers.mask_of(drawing)
     random = np.random.RandomState(1)
 
@@ -22,14 +23,17 @@ def chalked(drawing, density):
         field = ndimage.gaussian_filter(random.standard_normal(coverage.shape), np.multiply(points, density))
         return field / field.std()
 
-    ink = np.clip((46 - np.linalg.norm(pixels[..., :3] - ImageColor.getrgb(INK), axis=2)) / 20, 0, 1) * coverage
-    lightness = np.asarray(drawing.convert("L")) / 255
-    y, x = np.indices(coverage.shape) / density
-    strokes = np.clip(np.sin((x + y + 0.9 * noise(7)) * 0.95) + 2.2 * lightness - 1.25, 0, 1)
-    clear_of_lines = np.clip(layers.distance_from(ink) / density - 1.5, 0, 1)
-    hatching = (0.06 + 0.36 * strokes) * coverage * clear_of_lines
+    likeness = 46 - np.linalg.norm(np.asarray(drawing)[..., :3] - np.array(ImageColor.getrgb(INK)), axis=2)
+    ink = np.clip(likeness / 20, 0, 1) * coverage
+    wobble = np.indices(coverage.shape) + 0.3 * density * np.array([noise(3), noise(3)])
+    pressure = np.clip(0.92 + 0.1 * noise(0.6) + 0.07 * noise(7), 0, 1)
+    strokes = np.clip(ndimage.map_coordinates(ink, wobble, order=1) * 1.3, 0, 1) * pressure
 
-    wobble = np.indices(coverage.shape) + 0.45 * density * np.array([noise(1.5), noise(1.5)])
-    pressure = ndimage.map_coordinates(np.maximum(ink, hatching), wobble, order=1)
-    tooth = np.clip(0.85 + 0.25 * noise(0.45) + 0.08 * noise(6), 0, 1)
-    return layers.paint(np.rint(pressure * tooth * _LEVELS) / _LEVELS * _OPACITY, _CHALK)
+    lightness = np.asarray(drawing.convert("L")) / 255
+    clear_of_lines = np.clip(layers.distance_from(ink) / density - 2, 0, 1)
+    rubbing = np.clip(lightness * 1.5 - 0.3, 0, 1) * coverage * clear_of_lines
+
+    opacity = np.maximum(strokes * _STROKE_OPACITY, rubbing * _RUBBING_OPACITY)
+    size = [round(side * chalk_density / density) for side in drawing.size]
+    opacity = np.asarray(Image.fromarray(opacity.astype(np.float32)).resize(size, Image.Resampling.LANCZOS))
+    return layers.paint(np.rint(opacity * _LEVELS) / _LEVELS, _CHALK)

@@ -3,20 +3,14 @@
 import math
 
 from .. import svg
-from ..paths import ART
-from . import sources
 
 
 def sprite(name, x, y, size, turn=0, squeeze=1):
     """A shape under art/, centred on a point. Nothing, once it has shrunk away."""
     if size < 0.5:
         return ""
-    return sources.nested(
-        sources.load(ART / f"{name}.svg"),
-        name.replace("/", "-"),
-        f"translate({x:.2f} {y:.2f}) rotate({turn:.1f}) scale({size * squeeze / 100:.4f} {size / 100:.4f})",
-        x=-50, y=-50, width=100, height=100,
-    )
+    transform = f"translate({x:.2f} {y:.2f}) rotate({turn:.1f}) scale({size * squeeze / 100:.4f} {size / 100:.4f})"
+    return f'<image href="{name}.svg" x="-50" y="-50" width="100" height="100" transform="{transform}"/>'
 
 
 def sequence(prefix, frames):
@@ -41,14 +35,16 @@ def _key(time, times, values):
     return values[-1]
 
 
-def _ring(name, count, centre, radius, size, first_angle, turn=0):
-    """Copies of a shape around a circle, each turned its own way."""
-    x, y = centre
-    angles = (math.radians(first_angle) + math.tau * index / count for index in range(count))
-    return "".join(
-        sprite(name, x + radius * math.cos(angle), y + radius * math.sin(angle), size, turn * (1 + angle))
-        for angle in angles
-    )
+def _ring(name, count, centre, radius, size, first_angle, turn=0, ragged=0):
+    """Copies of a shape around a circle, each turned its own way. `ragged` varies their sizes and places."""
+    shapes = []
+    for index in range(count):
+        # Steps of the golden angle never fall into a pattern.
+        more, less = (1 + ragged * math.sin(2.4 * index + phase + count) for phase in (0, 2))
+        angle = math.radians(first_angle) + math.tau * index / count + (less - 1)
+        x, y = (middle + radius * less * along(angle) for middle, along in zip(centre, (math.cos, math.sin)))
+        shapes.append(sprite(name, x, y, size * more, turn * (1 + angle)))
+    return "".join(shapes)
 
 
 # A sequence that plays once stays on its last frame, so at time 1 it has to be empty.
@@ -63,14 +59,14 @@ def _steam(time):
 
 
 def _explosion(time):
-    centre = (28, 28)
+    centre, rising = (28, 28), (28, 28 - 4 * time)
     spread = _key(time, (0, 1), (6, 20))
     bean = _key(time, (0.15, 0.4, 0.7, 1), (0, 9, 8, 0))
     return svg.document(56, 56, "".join([
-        _ring("effects/smoke", 6, centre, spread * 0.9, _key(time, (0.2, 0.55, 1), (0, 23, 0)), 0, 40 * time),
-        _ring("effects/fire", 5, centre, spread * 0.75, _key(time, (0.1, 0.35, 0.8), (0, 27, 0)), -90, 57),
-        sprite("effects/burst", *centre, _key(time, (0, 0.17, 0.34, 0.7), (26, 56, 52, 0)), 50 * time),
-        _ring("pieces/coffeebean", 4, centre, spread + 2, bean, 35, 120 * time),
+        _ring("effects/smoke", 5, rising, spread * 0.7, _key(time, (0.2, 0.6, 1), (0, 25, 0)), 0, 40 * time, 0.3),
+        _ring("effects/fire", 3, centre, spread * 0.6, _key(time, (0.1, 0.4, 0.8), (0, 31, 0)), -70, 57, 0.3),
+        sprite("effects/burst", *centre, _key(time, (0, 0.17, 0.45, 0.75), (26, 56, 54, 0)), 50 * time),
+        _ring("pieces/coffeebean", 5, centre, spread + 1, bean, 35, 120 * time, 0.15),
     ]))
 
 

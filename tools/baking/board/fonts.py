@@ -6,17 +6,16 @@ from typing import NamedTuple
 
 from PIL import Image, ImageDraw, ImageFont
 
-from .. import atlas, jobs, packing
+from .. import atlas, jobs, layers, packing
+from ..layers import INK
 from ..paths import EMBEDDED
-from . import layers
-from .sources import INK
 
 _TYPEFACE = "Comic Neue:bold"
-_DENSITY = 3
+_DENSITY = 2.5
 # Glyphs are drawn this many times too large and then reduced, which frees them from hinting.
 _OVERSAMPLING = 4
-_FINE = _DENSITY * _OVERSAMPLING
-_GAP = 3
+_FINE = round(_DENSITY * _OVERSAMPLING)
+_GAP = 2
 _LEAST_KERNING = 0.2
 _TEXT = "".join(map(chr, range(32, 127))) + "‘’“”–—…•×°©éèñ"
 _NUMBERS = string.digits + " ,.+-"
@@ -102,7 +101,7 @@ def _glyph(font, face, character):
 
 def _page(glyphs):
     sizes = {character: (glyph.image.width + _GAP, glyph.image.height + _GAP) for character, glyph in glyphs.items()}
-    (places,) = packing.pack(sizes, atlas.PAGE_LIMIT // 2)
+    places = packing.pack(sizes, atlas.PAGE_LIMIT // 2)
     page = Image.new("RGBA", packing.extent(places))
     for character, place in places.items():
         page.paste(glyphs[character].image, (place.x, place.y))

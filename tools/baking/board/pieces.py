@@ -5,9 +5,8 @@ import math
 import numpy as np
 from PIL import ImageColor
 
-from .. import jobs, svg
-from ..paths import ART
-from . import layers, sources
+from .. import jobs, layers, svg
+from . import steel
 from .effects import sequence, sprite
 
 KINDS = ("coffeebean", "bagofgrounds", "coffeecup", "espressocup", "muffin", "coffeepress", "coffeepot", "chafer")
@@ -23,28 +22,24 @@ _SPARK_SIZES = (15, 19, 13, 18, 16, 19, 12, 17)
 
 
 def pictures():
-    result = sequence("bombanim", _bomb()) | sequence("immovableanim", _glinting(_draw(_source("anchor"))))
+    result = sequence("bombanim", _bomb()) | sequence("immovableanim", _glinting(svg.render(_piece("immovable"))))
     for forms in jobs.parallel(_forms, KINDS):
         result |= forms
     return result
 
 
 def _forms(kind):
-    source = _source(kind)
     return (
-        {kind: _standing_out(_draw(source))}
-        | sequence(f"{kind}bonus", _bonus(_draw(source, margin=4.5)))
-        | sequence(f"{kind}steel", _glinting(_polished(_draw(sources.steel(source)))))
+        {kind: _standing_out(svg.render(_piece(kind)))}
+        | sequence(f"{kind}bonus", _bonus(svg.render(_piece(kind, margin=5))))
+        | sequence(f"{kind}steel", _glinting(_polished(svg.render(steel.forged(_piece(kind))))))
     )
 
 
-def _source(name):
-    return sources.load(ART / "pieces" / f"{name}.svg")
-
-
-def _draw(source, margin=0.75):
+def _piece(name, margin=0.75):
     side = _SIZE - 2 * margin
-    return _layer(sources.nested(source, "piece", x=margin, y=margin * 0.8, width=side, height=side))
+    box = f'x="{margin}" y="{margin * 0.8:g}" width="{side}" height="{side}"'
+    return svg.document(_SIZE, _SIZE, f'<image href="pieces/{name}.svg" {box}/>')
 
 
 def _layer(shapes):
@@ -56,11 +51,13 @@ def _standing_out(piece):
 
 
 def _bonus(piece):
-    """A rainbow that turns around the piece, with a sparkle riding on it."""
+    """A rainbow that turns around the piece, with a sparkle riding on it. Its dark edge shows it on paper."""
     distance = layers.distance_from(layers.mask_of(piece))
     y, x = np.indices(distance.shape) - (piece.width - 1) / 2
     to_edge = piece.width / 2 - np.maximum(abs(x), abs(y))
-    halo = np.clip((12 - distance) / 4, 0, 1) * np.clip(to_edge / 2.5, 0, 1)
+    room = np.minimum(12 - distance, to_edge)
+    edge = layers.paint(np.clip(room, 0, 1) * 0.8, layers.INK)
+    halo = np.clip(room - 1.6, 0, 1)
     white_rim = layers.paint(2.5 - distance, "#FFFFFF")
     stops = np.arange(len(_RAINBOW)) / len(_RAINBOW)
     for frame in range(_BONUS_FRAMES):
@@ -70,7 +67,7 @@ def _bonus(piece):
         angle = math.tau * (time - 0.375)
         size = 15 + 3 * math.cos(2 * math.tau * time)
         sparkle = sprite("effects/sparkle", 24 + 16 * math.cos(angle), 24 + 16 * math.sin(angle), size, 90 * time)
-        yield layers.stack(layers.paint(halo, rainbow), white_rim, piece, _layer(sparkle))
+        yield layers.stack(edge, layers.paint(halo, rainbow), white_rim, piece, _layer(sparkle))
 
 
 def _streak(piece, position, width, opacity, colour="#FFFFFF"):
@@ -92,7 +89,7 @@ def _glinting(piece):
 
 
 def _bomb():
-    bomb = _standing_out(_draw(_source("bomb")))
+    bomb = _standing_out(svg.render(_piece("bomb")))
     x, y = _FUSE_END
     for frame, size in enumerate(_SPARK_SIZES):
         flight = 5 + frame % 4 * 1.2

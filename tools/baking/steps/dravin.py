@@ -6,7 +6,6 @@ FILM=sip,refill (or FILM='*') also draws those animations from the baked files, 
 import fnmatch
 import math
 import os
-from xml.etree import ElementTree
 
 from PIL import Image, ImageDraw
 
@@ -33,6 +32,8 @@ CLIP_OFFSET = (156, 176)
 ELEMENT = (132, 250)
 DISPENSER = (14, 206)
 FLOOR = (208, 468)
+#: The dispenser, back to front, with where each layer lies when it is full.
+LAYERS = {"background": (0, 0), "coffeefill": (18, 24), "foreground": (0, 0)}
 
 # The winner screen draws the jig at this scale, and places it from the middle of the popup's bottom edge.
 JIG_CLIP_SCALE = 0.9
@@ -55,7 +56,7 @@ def bake():
     shown = {name for clip in [*clips, jig] for frame in clip.frames for name in frame}
     textures = {name: texture for name, texture in textures.items() if name in shown}
 
-    dispenser = svg.render_all({f"coffeedispenser-{path.stem}": path for path in SOURCES.glob("dispenser/*.svg")})
+    dispenser = svg.render_all({f"coffeedispenser-{name}": svg.load(f"dravin/dispenser/{name}") for name in LAYERS})
     parts = {texture.region: images[texture.region] for texture in textures.values()}
     # The game draws the dispenser at half scale.
     regions = atlas.regions(dispenser, svg.DENSITY / 2) + atlas.regions(parts, svg.DENSITY / UNITS_PER_POINT)
@@ -73,9 +74,8 @@ def _textures(rig, drawings):
     for slot, (name, part) in enumerate(item for item in rig.parts.items() if item[1].art):
         for drawing in drawings[part.art]:
             region = f"{SHEET_NAME}/{part.art}-{drawing}"
-            sources[region] = SOURCES / "parts" / part.art / f"{drawing}.svg"
-            box = ElementTree.parse(sources[region]).getroot().get("viewBox").split()
-            left, top, width, height = (round(float(number) * UNITS_PER_POINT) for number in box)
+            sources[region] = svg.load(f"dravin/parts/{part.art}/{drawing}")
+            left, top, width, height = (round(number * UNITS_PER_POINT) for number in sources[region].view_box())
             texture = documents.Texture(region, (width, height), (-left, -top), slot)
             textures[documents.texture_name(name, drawing)] = texture
     return textures, svg.render_all(sources)
@@ -122,8 +122,7 @@ def _set(left, top, width, height):
 
 def _level_set(first_frame, regions):
     backdrop, view = _set(10, 190, 310, 290)
-    layers = {"background": (0, 0), "coffeefill": (18, 24), "foreground": (0, 0)}
-    dispenser = [(regions[f"coffeedispenser-{name}"][0], film.placement(*at, 0.5)) for name, at in layers.items()]
+    dispenser = [(regions[f"coffeedispenser-{name}"][0], film.placement(*at, 0.5)) for name, at in LAYERS.items()]
     scale = WIDTH / film.size(first_frame)[0]
     origin = [ELEMENT[i] + math.floor(CLIP_OFFSET[i] * scale) for i in (0, 1)]
     return film.draw(backdrop, dispenser, view @ film.placement(*DISPENSER, 1)), view @ film.placement(*origin, scale)

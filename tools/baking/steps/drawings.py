@@ -2,39 +2,45 @@
 
 from PIL import ImageOps
 
-from .. import atlas, jobs, svg
-from ..board import chalk, layers, sources
+from .. import atlas, jobs, layers, svg
+from ..board import chalk, steel
 from ..paths import ART
 
-# The drawings are large and many, so they get fewer pixels than the rest.
-_DENSITY = 1.4
-# Chalk and slate are soft by nature.
-_CHALK_DENSITY = 0.9
+# The drawings are large and many, and must share a page, so they get fewer pixels than the rest.
+_DENSITY = 1.3
+_CHALK_DENSITY = 1.05
+_SLATE_DENSITY = 0.5
 # In points.
 _RIM = 3
 _MARGIN = 12
 
+_IN_STEEL = ("steelbean",)
+#: Drawing: its width in points on the sign that announces it.
+_ON_SIGNS = {"drag": 75, "shuffle": 75} | dict.fromkeys(
+    ("muffin", "coffeepress", "coffeepot", "chafer", "bonus", "bomb", "steelbean", "anchor"), 50
+)
+
 
 def bake():
-    backdrop = svg.render(ART / "board" / "backdrop.svg", _CHALK_DENSITY)
+    backdrop = layers.coarsened(svg.render(svg.load("board/backdrop"), _SLATE_DENSITY), step=2)
     regions = [
-        atlas.Region("gameboard-bg-360x360", backdrop, _CHALK_DENSITY),
-        atlas.Region("gameboard-bg-hd", backdrop, _CHALK_DENSITY / 2),
+        atlas.Region("gameboard-bg-360x360", backdrop, _SLATE_DENSITY),
+        atlas.Region("gameboard-bg-hd", backdrop, _SLATE_DENSITY / 2),
     ]
-    for forms in jobs.parallel(_forms, sorted((ART / "drawings").glob("*.svg"))):
+    for forms in jobs.parallel(_forms, sorted(path.stem for path in (ART / "drawings").glob("*.svg"))):
         regions += forms
     atlas.write("drawings", regions)
 
 
-def _forms(path):
+def _forms(name):
     """Both forms are cut to the same box, because the game centres one over the other."""
-    drawing = ImageOps.expand(svg.render(sources.load(path), _DENSITY), round(_MARGIN * _DENSITY))
-    coloured = layers.coarsened(layers.with_rim(drawing, _RIM * _DENSITY))
-    box = coloured.getchannel("A").getbbox()
-    plain = drawing.crop(box)
-    small = plain.resize([round(side * _CHALK_DENSITY / _DENSITY) for side in plain.size])
-    name = f"gameboard-bg-{path.stem}"
-    return [
-        atlas.Region(name, coloured.crop(box), _DENSITY, hd_twin=True),
-        atlas.Region(f"{name}-chalk", chalk.chalked(small, _CHALK_DENSITY), _CHALK_DENSITY, hd_twin=True),
-    ]
+    source = svg.load(f"drawings/{name}")
+    image = svg.render(steel.forged(source) if name in _IN_STEEL else source, _DENSITY)
+    image = ImageOps.expand(image, round(_MARGIN * _DENSITY))
+    rimmed = layers.coarsened(layers.with_rim(image, _RIM * _DENSITY))
+    box = rimmed.getchannel("A").getbbox()
+    coloured = atlas.Region(f"gameboard-bg-{name}", rimmed.crop(box), _DENSITY, hd_twin=True)
+    if name in _ON_SIGNS:
+        coloured = coloured.with_small_copy(_ON_SIGNS[name] * svg.DENSITY)
+    chalked = chalk.chalked(image.crop(box), _DENSITY, _CHALK_DENSITY)
+    return [coloured, atlas.Region(f"{coloured.name}-chalk", chalked, _CHALK_DENSITY, hd_twin=True)]

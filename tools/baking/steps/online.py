@@ -7,7 +7,8 @@ from xml.etree import ElementTree
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
-from .. import atlas, svg
+from .. import atlas, png, svg
+from ..drawing import Drawing
 from ..paths import ART, EMBEDDED
 
 _OUT = EMBEDDED / "api"
@@ -28,7 +29,7 @@ def bake():
     atlas.write("zantoroapi", [atlas.Region(n, i, hd_twin=n not in _WITHOUT_TWIN) for n, i in images.items()], _OUT)
     atlas.write("theme", atlas.regions(svg.render_all(_pictures("theme"))), _OUT)
     for name, image in svg.render_all(share_parts, density=1).items():
-        image.save(_OUT / f"{name}.png", optimize=True)
+        png.write(_OUT / f"{name}.png", image)
 
     fonts = _OUT / "fonts"
     fonts.mkdir(exist_ok=True)
@@ -41,14 +42,16 @@ def bake():
 
 
 def _pictures(sheet):
-    """A {name: SVG text} table of the inner svg elements of a sheet, each with the sheet's shared definitions."""
-    ElementTree.register_namespace("", "http://www.w3.org/2000/svg")
-    root = ElementTree.parse(ART / "online" / f"{sheet}.svg").getroot()
+    """A {name: drawing} table of the inner svg elements of a sheet, each with the sheet's shared definitions."""
+    path = ART / "online" / f"{sheet}.svg"
+    root = ElementTree.parse(path).getroot()
+    style = {name: value for name, value in root.items() if name not in ("width", "height")}
     pictures = {}
     for picture in root.findall("{*}svg"):
-        picture.attrib.update(root.attrib)
+        # An outermost element's place is ignored, so each picture leaves its place on the sheet behind.
+        picture.attrib.update(style)
         picture.insert(0, root.find("{*}defs"))
-        pictures[picture.get("id")] = ElementTree.tostring(picture, encoding="unicode")
+        pictures[picture.get("id")] = Drawing(path, ElementTree.tostring(picture))
     return pictures
 
 

@@ -4,8 +4,7 @@ import numpy as np
 from PIL import Image, ImageColor
 from scipy import ndimage
 
-from .sources import INK
-
+INK = "#2B1810"
 CREAM = "#FFF3DC"
 
 
