@@ -2,10 +2,9 @@
 
 #include "api/ZantoroAPI.h"
 #include "api/data/Pictures.h"
-#include "platform/display/Image.h"
 #include "platform/display/Png.h"
-#include "platform/display/RenderTexture.h"
 #include "platform/display/TextureAtlas.h"
+#include "platform/display/TexturePage.h"
 
 #include <algorithm>
 #include <list>
@@ -13,40 +12,50 @@
 namespace api {
 namespace {
 
-/// Where a photo's top left corner goes in its frame.
+/// A frame, and where a photo goes in it, in points. In HD the opening is twice as wide.
 struct Frame {
     std::string_view texture;
+    int openingWidth;
     display::Point corner;
     display::Point cornerInHD;
 };
 
-constexpr Frame THUMBNAIL_FRAME{Assets::SMALL_FRAME, {3, 3}, {6, 6}};
-constexpr Frame FULL_PICTURE_FRAME{Assets::LARGE_FRAME, {10, 11}, {21, 22}};
+constexpr Frame THUMBNAIL_FRAME{Assets::SMALL_FRAME, pictures::THUMBNAIL.width, {3, 3}, {6, 6}};
+constexpr Frame FULL_PICTURE_FRAME{Assets::LARGE_FRAME, pictures::PREVIEW.width, {10, 11}, {21, 22}};
+
+struct Photo {
+    std::string name;
+    display::Bitmap pixels;
+    /// As long as somebody holds it. Each change of the list brings all its thumbnails again, and only one is new.
+    std::weak_ptr<display::TexturePage> framed;
+};
 
 /// Holds the photos that were used last.
 class Album {
 public:
     explicit Album(std::size_t capacity) : _capacity(capacity) {}
 
-    const display::Bitmap* find(const std::string& name) {
-        const auto photo = std::find_if(_photos.begin(), _photos.end(), [&](auto& each) { return each.first == name; });
+    Photo* find(const std::string& name) {
+        const auto photo = std::ranges::find(_photos, name, &Photo::name);
         if (photo == _photos.end())
             return nullptr;
         _photos.splice(_photos.begin(), _photos, photo);
-        return &photo->second;
+        return &*photo;
     }
 
-    void put(const std::string& name, display::Bitmap photo) {
-        if (find(name))
-            _photos.pop_front();
-        else if (_photos.size() == _capacity)
+    void put(const std::string& name, display::Bitmap pixels) {
+        Photo* known = find(name);
+        if (!known)
+            _photos.push_front({name, std::move(pixels)});
+        else if (known->pixels != pixels)
+            *known = {name, std::move(pixels)};
+        if (_photos.size() > _capacity)
             _photos.pop_back();
-        _photos.emplace_front(name, std::move(photo));
     }
 
 private:
     std::size_t _capacity;
-    std::list<std::pair<std::string, display::Bitmap>> _photos;
+    std::list<Photo> _photos;
 };
 
 Album& album(bool isThumb) {
@@ -68,20 +77,31 @@ const display::TextureAtlas& atlas() {
     return loaded;
 }
 
-display::Texture addFacesnapBorderTexture(const display::Bitmap& photo, bool isThumb) {
+display::Bitmap pixelsOf(const display::Texture& texture) {
+    const display::Rect& region = texture.region();
+    const display::Bitmap& page = texture.page()->bitmap();
+    display::Bitmap pixels(static_cast<int>(region.width), static_cast<int>(region.height));
+    for (int y = 0; y < pixels.height(); ++y)
+        std::copy_n(&page.at(static_cast<int>(region.x), static_cast<int>(region.y) + y), pixels.width(),
+                    &pixels.at(0, y));
+    return pixels;
+}
+
+display::Texture addFacesnapBorderTexture(Photo& photo, bool isThumb) {
     const Frame& frame = isThumb ? THUMBNAIL_FRAME : FULL_PICTURE_FRAME;
     const display::Texture border = Assets::getTexture(frame.texture);
+    const double density = border.density();
 
-    display::Image picture(display::Texture::fromBitmap(photo, ZantoroAPI::UseHD() ? 0.5 : 1));
-    const display::Point corner = ZantoroAPI::UseHD() ? frame.cornerInHD : frame.corner;
-    picture.setPosition(corner.x, corner.y);
-    if (!isThumb)
-        picture.setScale(static_cast<double>(pictures::PREVIEW.width) / photo.width());
-
-    display::RenderTexture framed(border.width(), border.height(), border.density());
-    framed.draw(display::Image(border));
-    framed.draw(picture);
-    return framed.texture();
+    auto page = photo.framed.lock();
+    if (!page) {
+        const display::Point corner = ZantoroAPI::UseHD() ? frame.cornerInHD : frame.corner;
+        const double scale = density * (ZantoroAPI::UseHD() ? 2 : 1) * frame.openingWidth / photo.pixels.width();
+        display::Bitmap framed = pixelsOf(border);
+        framed.draw(photo.pixels, {.a = scale, .d = scale, .tx = corner.x * density, .ty = corner.y * density},
+                    display::Smoothing::Bilinear);
+        photo.framed = page = std::make_shared<display::TexturePage>(std::move(framed));
+    }
+    return {page, {0, 0, border.region().width, border.region().height}, density, "photo"};
 }
 
 display::Bitmap scaleBitmapData(const display::Bitmap& source, int width) {
@@ -122,15 +142,16 @@ display::Texture Assets::addFacesnapFromByteArray(const std::string& dataid, con
 }
 
 display::Texture Assets::getFacesnapTexture(const std::string& name, bool isThumb) {
-    const display::Bitmap* photo = album(isThumb).find(name);
+    Photo* photo = album(isThumb).find(name);
     return photo ? addFacesnapBorderTexture(*photo, isThumb) : display::Texture();
 }
 
 std::optional<display::Bitmap> Assets::getFacesnapBitmapData(const std::string& name, int scaleToWidth) {
-    const display::Bitmap* photo = album(false).find(name);
+    const Photo* photo = album(false).find(name);
     if (!photo)
         return std::nullopt;
-    return scaleToWidth > 0 && scaleToWidth != photo->width() ? scaleBitmapData(*photo, scaleToWidth) : *photo;
+    const display::Bitmap& pixels = photo->pixels;
+    return scaleToWidth > 0 && scaleToWidth != pixels.width() ? scaleBitmapData(pixels, scaleToWidth) : pixels;
 }
 
 } // namespace api

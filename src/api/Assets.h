@@ -33,7 +33,7 @@ public:
                                                      const base::Bytes& bytes, display::Size size,
                                                      bool isThumb = false);
 
-    /// A kept photo drawn into its frame, as a new texture that goes with its last holder; none when it is not kept.
+    /// A kept photo drawn into its frame, as a texture that goes with its last holder; none when it is not kept.
     static display::Texture getFacesnapTexture(const std::string& name, bool isThumb = false);
     /// A kept full picture, scaled without smoothing when a width above 0 is given.
     static std::optional<display::Bitmap> getFacesnapBitmapData(const std::string& name, int scaleToWidth = -1);

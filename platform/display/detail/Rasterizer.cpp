@@ -7,6 +7,8 @@
 namespace display {
 namespace {
 
+constexpr double PER_LEVEL = 1.0 / 255;
+
 /// Premultiplied, from 0 to 255.
 struct Shade {
     double r = 0;
@@ -15,7 +17,7 @@ struct Shade {
     double a = 0;
 
     void add(Pixel pixel, double weight) {
-        const double cover = weight * pixel.a / 255;
+        const double cover = weight * pixel.a * PER_LEVEL;
         r += pixel.r * cover;
         g += pixel.g * cover;
         b += pixel.b * cover;
@@ -23,16 +25,18 @@ struct Shade {
     }
 };
 
+/// The whole part, from 0 to `most`; 0 for not-a-number.
+int held(double value, int most) {
+    return value > 0 ? static_cast<int>(value < most ? value : most) : 0;
+}
+
 /// The first pixel, of `count`, whose centre does not lie before `edge`.
 int firstPixelFrom(double edge, int count) {
-    return static_cast<int>(std::fmin(std::fmax(std::ceil(edge - 0.5), 0), count));
+    return held(std::ceil(edge - 0.5), count);
 }
 
 Pixel pixelAt(const Bitmap& source, double x, double y) {
-    const auto held = [](double place, int count) {
-        return static_cast<int>(std::fmin(std::fmax(place, 0), count - 1));
-    };
-    return source.at(held(x, source.width()), held(y, source.height()));
+    return source.at(held(x, source.width() - 1), held(y, source.height() - 1));
 }
 
 void addBilinear(Shade& shade, const Bitmap& source, Point place, double weight) {
@@ -74,7 +78,7 @@ void blend(Pixel& beneath, Shade shade) {
     if (!(shade.a > 0))
         return;
     shade.add(beneath, 1 - shade.a / 255);
-    const auto byte = [](double value) { return static_cast<std::uint8_t>(std::fmin(value + 0.5, 255)); };
+    const auto byte = [](double value) { return static_cast<std::uint8_t>(held(value + 0.5, 255)); };
     const double straighten = 255 / shade.a;
     beneath = {byte(shade.r * straighten), byte(shade.g * straighten), byte(shade.b * straighten), byte(shade.a)};
 }

@@ -79,7 +79,10 @@ TEST(Assets, OnlyThePicturesUsedLastAreHeldAndNoFramedOne) {
 
     display::Texture framed = Assets::getFacesnapTexture("2");
     const std::weak_ptr<display::TexturePage> page = framed.page()->weak_from_this();
-    EXPECT_FALSE(page.expired());
+    Assets::addFacesnap("2", green(pictures::OLD_FULL), pictures::OLD_FULL);
+    EXPECT_EQ(Assets::getFacesnapTexture("2").page(), framed.page()) << "the same photo is not framed twice";
+    Assets::addFacesnap("2", base::Bytes(307'200, 255), pictures::OLD_FULL);
+    EXPECT_TRUE(greenPartOf(Assets::getFacesnapTexture("2")).isEmpty());
     framed = {};
     EXPECT_TRUE(page.expired());
 }
