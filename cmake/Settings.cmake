@@ -42,7 +42,7 @@ perkwell_setting(TEXT PRIVACY_URL "https://www.example.com/privacy-policy.html" 
 perkwell_setting(TEXT MAKER_SITE_NAME "example.com" "What that site is called.")
 perkwell_setting(TEXT MAKER_FACEBOOK_URL "https://facebook.example.com/zantoro" "The maker's Facebook page.")
 perkwell_setting(TEXT MAKER_TWITTER_URL "https://twitter.example.com/zantoro" "The maker's Twitter page.")
-perkwell_setting(TEXT GAME_URL "https://www.example.com/perkwell" "The game's web address, which ends a shared message.")
+perkwell_setting(TEXT GAME_URL "https://perkwell.example.com" "The game's web address, which ends a shared message.")
 perkwell_setting(TEXT GAME_FACEBOOK_URL "https://facebook.example.com/perkwell" "The game's Facebook page.")
 perkwell_setting(TEXT GAME_TWITTER_URL "https://twitter.example.com/perkwell" "The game's Twitter page.")
 

@@ -13,7 +13,7 @@ FacesnapHighScores::FacesnapHighScores(std::string gameid, double width, double 
     : _gameid(std::move(gameid)) {
     setSize(width, height);
     const double half = std::floor(width / 2);
-    _preview = add<FacesnapPreview>(half, std::move(previewTopTitle),
+    _preview = add<FacesnapPreview>(half, height, std::move(previewTopTitle),
                                     [this](ShareService service) { handleShareTouch(service); });
     _list = add<ui::List>();
     _list->x = width - half;

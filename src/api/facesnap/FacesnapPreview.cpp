@@ -14,10 +14,11 @@ constexpr double MIN_TITLE_HEIGHT = 30;
 
 } // namespace
 
-FacesnapPreview::FacesnapPreview(double width, std::string topTitle, const std::function<void(ShareService)>& share)
+FacesnapPreview::FacesnapPreview(double width, double height, std::string topTitle,
+                                 const std::function<void(ShareService)>& share)
     : _topTitle(std::move(topTitle)) {
-    setWidth(width);
-    layout = ui::VerticalLayout{.gap = GAP, .horizontalAlign = ui::Align::Justify};
+    setSize(width, height);
+    layout = ui::VerticalLayout{.gap = GAP, .horizontalAlign = ui::Align::Justify, .verticalAlign = ui::Align::Center};
     padding = ui::Insets::symmetric(0, (width - pictures::PREVIEW.width) / 2);
 
     _title = add<ui::Label>(_topTitle, styles::PREVIEW_TITLE);

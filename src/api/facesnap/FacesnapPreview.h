@@ -12,7 +12,7 @@ enum class ShareService { Twitter, Facebook };
 class FacesnapPreview : public ui::Control {
 public:
     /// `topTitle` stands above the best entry.
-    FacesnapPreview(double width, std::string topTitle, const std::function<void(ShareService)>& share);
+    FacesnapPreview(double width, double height, std::string topTitle, const std::function<void(ShareService)>& share);
 
     const std::string& topTitle() const { return _topTitle; }
 
