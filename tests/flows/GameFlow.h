@@ -64,7 +64,7 @@ class GameFlow : public testing::Test {
 protected:
     /// Readies the application, which starts with the first wait. Without levels it has the shipped ones.
     void install(const std::vector<TestLevel>& levels = {}) {
-        drive::Options options{.dataFolder = _folder.path()};
+        options.dataFolder = _folder.path();
         if (!levels.empty()) {
             nlohmann::json file;
             for (const TestLevel& level : levels)
@@ -140,6 +140,8 @@ protected:
         return "";
     }
 
+    /// What install() starts from.
+    drive::Options options;
     std::unique_ptr<drive::Harness> app;
 
     void TearDown() override { app.reset(); }
