@@ -38,7 +38,6 @@ void FacesnapFacebookShare::initialize() {
     const auto form = add<FormPanel>("Share on Facebook", "Post Your Facesnap Awesomeness to Facebook!", ROW_WIDTH);
 
     _content = form->add<ui::LayoutGroup>(ui::AnchorLayout{});
-    _content->setWidth(ROW_WIDTH);
     _preview = _content->addChild(makePictureBox(BOX_SIDE, BOX_SIDE))->add<ui::ImageLoader>();
     _preview->setSize(PREVIEW_SIDE, PREVIEW_SIDE);
     _preview->setPosition(BORDER, BORDER);
@@ -48,7 +47,6 @@ void FacesnapFacebookShare::initialize() {
     _content->visible = false;
 
     const auto buttons = form->add<ui::LayoutGroup>(ui::AnchorLayout{});
-    buttons->setWidth(ROW_WIDTH);
     buttons->addChild(makeButton("post", [this] { post(); }))->anchors = {.left = 0};
     buttons->addChild(makeButton("cancel", [this] { cancel(); }))->anchors = {.right = 0};
 }

@@ -50,7 +50,6 @@ std::shared_ptr<ui::Control> FacesnapSnapshot::makeCameraArea() {
 
 std::shared_ptr<ui::Control> FacesnapSnapshot::makeButtonRow() {
     auto row = std::make_shared<ui::LayoutGroup>(ui::AnchorLayout{});
-    row->setWidth(CAMERA_WIDTH);
     _snap = row->addChild(makeButton("snap", [this] { snap(); }));
     _post = row->addChild(makeButton("post", [this] { finish(_facesnapData); }));
     _clear = row->addChild(makeButton("clear", [this] { enter(Mode::Live); }));
