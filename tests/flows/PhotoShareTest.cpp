@@ -91,6 +91,7 @@ TEST_F(PhotoShare, FacebookGetsTheEditedMessageOfTheEntryThatWasComposed) {
     EXPECT_EQ(boundsOf("photo").width, 240);
 
     app->tap(MESSAGE);
+    app->display.pressKey({display::Key::End});
     app->type(" Wow");
     app->tap("post");
     arriveAt("Woot!");
