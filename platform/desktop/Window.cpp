@@ -20,9 +20,9 @@ namespace {
 
 display::Size startSizeOf(display::Size wanted, Window::Mode mode) {
     SDL_DisplayMode desktop;
-    if (mode == Window::Mode::Fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0)
-        wanted = {desktop.w, desktop.h};
-    return landscape(wanted);
+    if (mode != Window::Mode::Fullscreen || SDL_GetDesktopDisplayMode(0, &desktop) != 0)
+        return landscape(wanted);
+    return pictureSizeOn({desktop.w, desktop.h});
 }
 
 Uint32 flagsOf(Window::Mode mode) {
@@ -42,6 +42,11 @@ display::Rect letterbox(display::Size picture, display::Size window) {
     const double width = std::max(std::round(picture.width * scale), 1.0);
     const double height = std::max(std::round(picture.height * scale), 1.0);
     return {std::floor((window.width - width) / 2), std::floor((window.height - height) / 2), width, height};
+}
+
+display::Size pictureSizeOn(display::Size monitor) {
+    const display::Size size = landscape(monitor);
+    return {std::min(size.width, 2 * size.height), size.height};
 }
 
 Window::Video::Video(Mode mode) {

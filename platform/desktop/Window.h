@@ -49,6 +49,10 @@ private:
 /// The largest rectangle of the picture's proportions in the middle of a window, in whole pixels.
 display::Rect letterbox(display::Size picture, display::Size window);
 
+/// The screen that a fullscreen application is told of. Layouts made for phones lose their top and bottom beyond two
+/// to one, so a wider monitor gets bars at its sides.
+display::Size pictureSizeOn(display::Size monitor);
+
 /// Throws base::InputError with SDL's own reason.
 [[noreturn]] void throwSdlError(std::string_view problem);
 

@@ -18,15 +18,15 @@ GMovieClip::GMovieClip(const Timeline& timeline) : _timeline(timeline) {
 
 void GMovieClip::loadAnim(std::string_view name) {
     reset();
-    _animation = _timeline.find(name);
-    if (_animation)
+    _currAnim = _timeline.find(name);
+    if (_currAnim)
         loadFrame(0);
     else
         base::trace("[GAnimation, ERROR] Animation '", name, "' not found.");
 }
 
 void GMovieClip::play() {
-    if (!_animation) {
+    if (!_currAnim) {
         base::trace("[GMovieClip] No animation loaded.");
         return;
     }
@@ -44,8 +44,8 @@ void GMovieClip::stop() {
 
 void GMovieClip::reset() {
     stop();
-    _animation = nullptr;
-    _frameIndex = -1;
+    _currAnim = nullptr;
+    _currFrameIndex = -1;
 }
 
 void GMovieClip::advance() {
@@ -55,11 +55,11 @@ void GMovieClip::advance() {
     };
 
     _advancing = true;
-    if (_frameIndex + 1 < _animation->frameCount()) {
-        loadFrame(_frameIndex + 1);
+    if (_currFrameIndex + 1 < _currAnim->frameCount()) {
+        loadFrame(_currFrameIndex + 1);
         notify(onTick);
-    } else if (_animation->loopAt >= 0) {
-        loadFrame(_animation->loopAt);
+    } else if (_currAnim->loopAt >= 0) {
+        loadFrame(_currAnim->loopAt);
         notify(onLoop);
     } else {
         stop();
@@ -72,12 +72,12 @@ void GMovieClip::advance() {
 }
 
 void GMovieClip::loadFrame(int index) {
-    _frameIndex = index;
+    _currFrameIndex = index;
     for (const auto& image : _slots) {
         image->setTexture({});
         image->visible = false;
     }
-    for (const GAnimationPart& part : _animation->frames[index].parts) {
+    for (const GAnimationPart& part : _currAnim->frames[index].parts) {
         const GTexture& cutOut = _timeline.sheet.textures[part.texture];
         display::Image& image = *_slots[cutOut.slot];
         image.setTexture(_textures[part.texture]);

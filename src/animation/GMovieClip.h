@@ -30,7 +30,7 @@ public:
     void reset();
 
     /// -1 without an animation.
-    int currFrameIndex() const { return _frameIndex; }
+    int currFrameIndex() const { return _currFrameIndex; }
 
 private:
     void advance();
@@ -40,8 +40,8 @@ private:
     /// One for each texture of the sheet.
     std::vector<display::Texture> _textures;
     std::vector<std::shared_ptr<display::Image>> _slots;
-    const GAnimation* _animation = nullptr;
-    int _frameIndex = -1;
+    const GAnimation* _currAnim = nullptr;
+    int _currFrameIndex = -1;
     bool _playing = false;
     bool _advancing = false;
 };

@@ -36,11 +36,15 @@ constexpr auto LINKS = std::to_array<Link>({
     {screens::WINNER, "twitter", settings::MAKER_TWITTER_URL},
 });
 
-void centerGameArea() {
+void realignViewPort() {
     base::trace("realignViewPort()");
     GameRect& area = Constants::GAMEAREA;
     area.x = (Constants::PLAYERWIDTH - area.width) / 2;
     area.y = (Constants::PLAYERHEIGHT - area.height) / 2;
+}
+
+void initAds() {
+    AdManager::init(Constants::ADPROVIDER_ID, {std::string(Constants::ADPROVIDER_REWARDKEY)});
 }
 
 } // namespace
@@ -67,8 +71,8 @@ void Game::initGame() {
     Global::Data();
     sounds::loadSounds();
     stage()->dispatch(events::READY);
-    centerGameArea();
-    createBackdrop();
+    realignViewPort();
+    createComponents();
     api::ZantoroAPI::init({.gameName = std::string(Constants::ZT_GAMENAME),
                            .gameId = std::string(Constants::ZT_GAMEAPI_ID),
                            .isIOS = Constants::IOS,
@@ -76,12 +80,12 @@ void Game::initGame() {
                            .useHD = Constants::USEHD,
                            .facebookAppId = std::string(Constants::FB_APP_ID),
                            .gameIcon = Constants::GAME_ICON});
-    AdManager::init(Constants::ADPROVIDER_ID, {std::string(Constants::ADPROVIDER_REWARDKEY)});
+    initAds();
     // The capital tells the first visit from the later ones in the analytics.
     loadScreen("Home");
 }
 
-void Game::createBackdrop() {
+void Game::createComponents() {
     const auto backdrop = _gameBase->add<GameImage>("screen_gameboard_bg-960", hd::scale());
     backdrop->opaque = true;
     const GameRect::Center middle = Constants::GAMEAREA.center();
@@ -96,11 +100,15 @@ void Game::showLevelLayers(bool shown) {
 void Game::handleMute() {
     const bool muted = Global::muteMusic = Global::muteSFX = !Global::muteSFX;
     base::trace("muteSFX=", muted, ", muteMusic=", muted);
-    if (_level.mute)
-        _level.mute->update(muted);
-    if (_winner)
-        _winner->updateMute(muted);
+    if (_level.mutebtn)
+        _level.mutebtn->update(muted);
+    if (_winnerscn)
+        _winnerscn->updateMute(muted);
+    updateSounds();
+}
 
+void Game::updateSounds() {
+    const bool muted = Global::muteSFX;
     // These two stop their own sounds; only the winner's music plays on unheard.
     if (_level.box)
         muted ? _level.box->mute() : _level.box->unmute();
@@ -117,7 +125,7 @@ void Game::playWinnerMusic() {
 }
 
 void Game::handleLink(const display::Event& event) {
-    const std::string_view screen = _winner ? screens::WINNER : screens::HOME;
+    const std::string_view screen = _winnerscn ? screens::WINNER : screens::HOME;
     for (const Link& link : LINKS)
         if (link.screen == screen && link.key == *event.dataAs<std::string>())
             Global::navigateToURL(link.address, link.campaignTag);
@@ -126,7 +134,7 @@ void Game::handleLink(const display::Event& event) {
 void Game::submitTotalScore(std::function<void()> onSent) {
     base::trace("POST HIGH SCORE");
     const int total = Global::Data().PrevGame.TotalScore;
-    AnalyticsManager::trackEvent(activity::GAME_HIGHSCORE, total);
+    AnalyticsManager::trackEvent(ActivityId::GAME_HIGHSCORE, total);
     api::ZantoroAPI::submitFacesnapHighScore(total, {}, std::move(onSent));
 }
 

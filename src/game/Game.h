@@ -42,13 +42,14 @@ private:
     /// Each is null until a level has listed it.
     struct Widgets {
         std::shared_ptr<TileBox2> box;
-        std::shared_ptr<NextLevelDisplay> meter;
+        /// The dispenser.
+        std::shared_ptr<NextLevelDisplay> nextlevel;
         std::shared_ptr<WarningDisplay> warning;
         std::shared_ptr<TimerDisplay> timer;
         std::shared_ptr<PointsDisplay> points;
-        std::shared_ptr<ScreenLoadButton> menu;
-        std::shared_ptr<ScreenLoadButton> pause;
-        std::shared_ptr<MuteButton> mute;
+        std::shared_ptr<ScreenLoadButton> menubtn;
+        std::shared_ptr<ScreenLoadButton> pausebtn;
+        std::shared_ptr<MuteButton> mutebtn;
         /// In the order of Constants::POWERUPS_ENABLEDAT.
         std::array<std::shared_ptr<PowerupButton>, 3> powerups;
     };
@@ -56,9 +57,10 @@ private:
     // Game.cpp: start-up, sound and the outside world.
     void init();
     void initGame();
-    void createBackdrop();
+    void createComponents();
     void showLevelLayers(bool shown);
     void handleMute();
+    void updateSounds();
     void handleLink(const display::Event& event);
     void submitTotalScore(std::function<void()> onSent);
     void playWinnerMusic();
@@ -79,13 +81,16 @@ private:
     void showIntermission();
     void showGameOver(int totalScore);
     void showUpgrades();
+    void rewardPowerUps(const display::Event& event);
     void showWinner(int totalScore);
 
     // GameLevels.cpp
     void loadLevel(int num);
+    void loadLevelFromScreen(const display::Event& event);
     void loadNextLevel();
     void resetCurrentLevel();
     void unloadLevel();
+    void loadLevelElements(const Level& level);
     void unloadLevelElements();
 
     // GameWidgets.cpp: each of these makes its widget, or readies the one that the run already has.
@@ -104,6 +109,7 @@ private:
 
     // GamePlay.cpp
     void handleLevelReady();
+    void handleLevelStart();
     void enablePowerups(bool enabled);
     void pauseGame();
     void handlePause();
@@ -111,8 +117,8 @@ private:
     void handleNextLevel();
     void handleLevelEnd();
     void handleWinnerScreen();
-    void handleWarningUpdate(const display::Event& event);
-    void handlePenalize();
+    void handleNextLevelTimerWarningUpd(const display::Event& event);
+    void handleNextLevelPenalize();
     void handleFreakoutStart();
     void handleGameOver();
     void handlePowerupWarning();
@@ -133,7 +139,7 @@ private:
     Phase _phase = Phase::Playing;
     bool _isGamePaused = false;
     /// Null unless it is the screen on show.
-    WinnerScreen* _winner = nullptr;
+    WinnerScreen* _winnerscn = nullptr;
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/Game.h"
 #include "game/Global.h"
 #include "game/board/TileBox2.h"
+#include "game/core/Screen.h"
 #include "game/hud/NextLevelDisplay.h"
 #include "game/hud/TimerDisplay.h"
 #include "game/hud/WarningDisplay.h"
@@ -26,8 +27,7 @@ void Game::loadLevel(int num) {
     Level& level = data.CurrentLevel();
     level.resetStats();
     unloadLevelElements();
-    for (const LevelElement& element : level.Elements)
-        loadLevelElement(element, level);
+    loadLevelElements(level);
 
     if (_level.box) {
         _level.box->updateBoundaryMask();
@@ -37,16 +37,22 @@ void Game::loadLevel(int num) {
         _level.warning->start();
 }
 
+void Game::loadLevelFromScreen(const display::Event& event) {
+    const int levelIndex = *event.dataAs<int>();
+    AnalyticsManager::trackEvent(ActivityId::GAME_LEVEL, levelIndex);
+    loadScreen(screens::LOADING, levelIndex);
+}
+
 void Game::loadNextLevel() {
     base::trace("Load Next Level");
     const int next = Global::Data().CurrentIndex + 1;
-    AnalyticsManager::trackEvent(activity::GAME_LEVEL, next);
+    AnalyticsManager::trackEvent(ActivityId::GAME_LEVEL, next);
     loadLevel(next);
 }
 
 void Game::resetCurrentLevel() {
     removeScreen();
-    AnalyticsManager::trackEvent(activity::GAME_RETRY, Global::Data().CurrentIndex);
+    AnalyticsManager::trackEvent(ActivityId::GAME_RETRY, Global::Data().CurrentIndex);
     Global::Data().resetTotals();
     loadLevel(Global::Data().CurrentIndex);
 }
@@ -59,9 +65,14 @@ void Game::unloadLevel() {
     _level = {};
 }
 
+void Game::loadLevelElements(const Level& level) {
+    for (const LevelElement& element : level.Elements)
+        loadLevelElement(element, level);
+}
+
 void Game::unloadLevelElements() {
-    if (_level.meter)
-        _level.meter->hault();
+    if (_level.nextlevel)
+        _level.nextlevel->hault();
     if (_level.timer)
         _level.timer->stop();
     if (_level.warning)

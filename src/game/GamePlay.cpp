@@ -32,12 +32,15 @@ void Game::handleLevelReady() {
         pauseGame();
         loadScreen(screens::INSTRUCTIONS);
     }
+    handleLevelStart();
+}
 
+void Game::handleLevelStart() {
     base::trace("handleLevelStart");
     // In a pause it is handleResume() that starts them.
     if (!_isGamePaused) {
         tell(_level.timer, &TimerDisplay::start);
-        tell(_level.meter, &NextLevelDisplay::start);
+        tell(_level.nextlevel, &NextLevelDisplay::start);
     }
     enablePowerups(true);
 }
@@ -53,7 +56,7 @@ void Game::pauseGame() {
         return;
     _isGamePaused = true;
     if (_phase == Phase::Playing) {
-        tell(_level.meter, &NextLevelDisplay::pause);
+        tell(_level.nextlevel, &NextLevelDisplay::pause);
         tell(_level.timer, &TimerDisplay::pause);
     }
     tell(_level.warning, &WarningDisplay::pause);
@@ -74,7 +77,7 @@ void Game::handleResume() {
     _isGamePaused = false;
     // What a win or a loss has stopped stays stopped.
     if (_phase == Phase::Playing) {
-        tell(_level.meter, &NextLevelDisplay::unpause);
+        tell(_level.nextlevel, &NextLevelDisplay::unpause);
         tell(_level.timer, &TimerDisplay::resume);
     }
     tell(_level.warning, &WarningDisplay::resume);
@@ -90,8 +93,8 @@ void Game::handleNextLevel() {
     tell(_level.timer, &TimerDisplay::nextLevel);
     tell(_level.points, &PointsDisplay::nextLevel);
     tell(_level.warning, &WarningDisplay::nextLevel);
-    tell(_level.meter, &NextLevelDisplay::reset);
-    tell(_level.meter, &NextLevelDisplay::pause);
+    tell(_level.nextlevel, &NextLevelDisplay::reset);
+    tell(_level.nextlevel, &NextLevelDisplay::pause);
     _level.box->playBackground();
 }
 
@@ -99,7 +102,7 @@ void Game::handleLevelEnd() {
     _level.box->reset();
     const GameData& data = Global::Data();
     if (data.CurrentIndex + 1 < data.LevelCount()) {
-        AnalyticsManager::trackEvent(activity::GAME_LEVEL_COMPLETE, data.CurrentIndex);
+        AnalyticsManager::trackEvent(ActivityId::GAME_LEVEL_COMPLETE, data.CurrentIndex);
         loadScreen(screens::INTRA_LEVEL);
     } else {
         handleWinnerScreen();
@@ -109,18 +112,18 @@ void Game::handleLevelEnd() {
 void Game::handleWinnerScreen() {
     GameData& data = Global::Data();
     data.gameOver();
-    AnalyticsManager::trackEvent(activity::GAME_WIN, data.PrevGame.TotalScore);
+    AnalyticsManager::trackEvent(ActivityId::GAME_WIN, data.PrevGame.TotalScore);
     loadScreen(screens::WINNER, data.PrevGame.TotalScore);
     unloadLevel();
 }
 
-void Game::handleWarningUpdate(const display::Event& event) {
+void Game::handleNextLevelTimerWarningUpd(const display::Event& event) {
     const std::string& level = *event.dataAs<std::string>();
     base::trace("WARNING UPD:", level);
     tell(_level.warning, &WarningDisplay::update, base::textToNumber(level));
 }
 
-void Game::handlePenalize() {
+void Game::handleNextLevelPenalize() {
     base::trace("PENALIZE");
     tell(_level.warning, &WarningDisplay::penalize);
 }
@@ -128,7 +131,7 @@ void Game::handlePenalize() {
 void Game::handleFreakoutStart() {
     base::trace("FREAKOUT START");
     _phase = Phase::Lost;
-    tell(_level.meter, &NextLevelDisplay::hault);
+    tell(_level.nextlevel, &NextLevelDisplay::hault);
     tell(_level.timer, &TimerDisplay::stopTimer);
     tell(_level.box, &TileBox2::pause);
     enablePowerups(false);
@@ -136,11 +139,11 @@ void Game::handleFreakoutStart() {
 
 void Game::handleGameOver() {
     base::trace("GAME OVER");
-    tell(_level.meter, &NextLevelDisplay::reset);
+    tell(_level.nextlevel, &NextLevelDisplay::reset);
     tell(_level.warning, &WarningDisplay::gameover);
     tell(_level.points, &PointsDisplay::gameover);
     GameData& data = Global::Data();
-    AnalyticsManager::trackEvent(activity::GAME_OVER, data.CurrentIndex);
+    AnalyticsManager::trackEvent(ActivityId::GAME_OVER, data.CurrentIndex);
     data.gameOver();
     loadScreen(screens::GAME_OVER, data.PrevGame.TotalScore);
 }
@@ -151,7 +154,7 @@ void Game::handlePowerupWarning() {
     base::trace("handlePowerupWarning");
     Global::Data().usePaidPowerUp(powerups::ESPRESSO);
     tell(_level.warning, &WarningDisplay::powerup);
-    tell(_level.meter, &NextLevelDisplay::bump, ESPRESSO_REFILL);
+    tell(_level.nextlevel, &NextLevelDisplay::bump, ESPRESSO_REFILL);
 }
 
 void Game::handlePowerupShuffle() {

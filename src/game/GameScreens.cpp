@@ -65,7 +65,7 @@ void Game::loadScreen(std::string_view type, int data) {
 }
 
 void Game::removeScreen() {
-    if (std::exchange(_winner, nullptr))
+    if (std::exchange(_winnerscn, nullptr))
         sounds::group(sounds::WINNER_MUSIC).stopAll();
     _screensBase->removeChildren(true);
 }
@@ -85,18 +85,18 @@ void Game::showHome() {
     showLevelLayers(false);
     auto& screen = show<HomeScreen>();
     screen.addEventListener(events::START, this, [this] {
-        AnalyticsManager::trackEvent(activity::GAME_START);
+        AnalyticsManager::trackEvent(ActivityId::GAME_START);
         loadScreen(screens::LOADING, 0);
     });
     screen.addEventListener(events::RESUME, this, [this] {
         const int next = Global::Data().SavedIndex + 1;
-        AnalyticsManager::trackEvent(activity::GAME_RESUME, next);
+        AnalyticsManager::trackEvent(ActivityId::GAME_RESUME, next);
         loadScreen(screens::LOADING, next);
     });
     screen.addEventListener(events::LINK, this, &Game::handleLink);
     screen.addEventListener(events::HIGH_SCORES, this, [] { api::ZantoroAPI::viewHighScores(); });
     answerLoadScreen(screen);
-    RatingPrompt::showIfDue();
+    RatingPrompt::checkForRating();
 }
 
 void Game::showLoading(int levelIndex) {
@@ -115,11 +115,7 @@ void Game::showLoading(int levelIndex) {
 
 void Game::showLevels() {
     auto& screen = show<LevelsScreen>();
-    screen.addEventListener(events::LOAD_LEVEL, this, [this](const display::Event& event) {
-        const int levelIndex = *event.dataAs<int>();
-        AnalyticsManager::trackEvent(activity::GAME_LEVEL, levelIndex);
-        loadScreen(screens::LOADING, levelIndex);
-    });
+    screen.addEventListener(events::LOAD_LEVEL, this, &Game::loadLevelFromScreen);
     answerLoadScreen(screen);
 }
 
@@ -158,18 +154,20 @@ void Game::showGameOver(int totalScore) {
 void Game::showUpgrades() {
     auto& screen = show<UpgradesScreen>();
     screen.addEventListener(events::LOAD_NEXT_LEVEL, this, &Game::resetCurrentLevel);
-    screen.addEventListener(events::REWARD, this, [this](const display::Event& event) {
-        Global::Data().recordInAppReward(*event.dataAs<std::string>(), [this] { resetCurrentLevel(); });
-    });
+    screen.addEventListener(events::REWARD, this, &Game::rewardPowerUps);
+}
+
+void Game::rewardPowerUps(const display::Event& event) {
+    Global::Data().recordInAppReward(*event.dataAs<std::string>(), [this] { resetCurrentLevel(); });
 }
 
 void Game::showWinner(int totalScore) {
     showLevelLayers(false);
     playWinnerMusic();
-    _winner = &showEndScreen<WinnerScreen>(totalScore);
-    _winner->addEventListener(events::LINK, this, &Game::handleLink);
-    _winner->addEventListener(events::MUTE, this, &Game::handleMute);
-    answerLoadScreen(*_winner, [] { Global::Data().resetTotals(); });
+    _winnerscn = &showEndScreen<WinnerScreen>(totalScore);
+    _winnerscn->addEventListener(events::LINK, this, &Game::handleLink);
+    _winnerscn->addEventListener(events::MUTE, this, &Game::handleMute);
+    answerLoadScreen(*_winnerscn, [] { Global::Data().resetTotals(); });
 }
 
 } // namespace game

@@ -87,20 +87,20 @@ GameSprite& Game::buildBoard(const Level& level) {
 }
 
 GameSprite& Game::buildMeter(const LevelElement& element, const Level& level) {
-    const MeterSettings settings{.drainInterval = element.number(0),
-                                 .drainPercent = element.number(1),
-                                 .startDelay = dropInMillis(level) + element.number(2),
+    const MeterSettings settings{.timerInterval = element.number(0),
+                                 .timerPenaltyPercent = element.number(1),
+                                 .initialDelay = dropInMillis(level) + element.number(2),
                                  .warningInterval = element.number(3),
-                                 .difficulty = element.number(4),
+                                 .difficultyModifier = element.number(4),
                                  .warningIncrement = element.number(7)};
-    auto& meter = _level.meter;
+    auto& meter = _level.nextlevel;
     if (meter) {
         meter->setVars(settings);
         meter->reset();
     } else {
         meter = _widgetBase->add<NextLevelDisplay>(settings);
-        meter->addEventListener(events::WARNING_UPDATE, this, &Game::handleWarningUpdate);
-        meter->addEventListener(events::PENALIZE, this, &Game::handlePenalize);
+        meter->addEventListener(events::WARNING_UPDATE, this, &Game::handleNextLevelTimerWarningUpd);
+        meter->addEventListener(events::PENALIZE, this, &Game::handleNextLevelPenalize);
         base::trace("nextlevel added");
     }
     feedRunsTo(*meter);
@@ -168,7 +168,7 @@ GameSprite& Game::buildPowerup(std::size_t kind, const LevelElement& element, co
 }
 
 ScreenLoadButton& Game::buildMenuButton() {
-    auto& button = _level.menu;
+    auto& button = _level.menubtn;
     if (!button) {
         button = _widgetBase->add<ScreenLoadButton>(screens::HOME, "Button_Menu");
         button->setStandardSize();
@@ -182,7 +182,7 @@ ScreenLoadButton& Game::buildMenuButton() {
 }
 
 ScreenLoadButton& Game::buildPauseButton() {
-    auto& button = _level.pause;
+    auto& button = _level.pausebtn;
     if (!button) {
         button = _widgetBase->add<ScreenLoadButton>(screens::PAUSE, "Button_Pause");
         button->setStandardSize();
@@ -192,7 +192,7 @@ ScreenLoadButton& Game::buildPauseButton() {
 }
 
 MuteButton& Game::buildMuteButton() {
-    auto& button = _level.mute;
+    auto& button = _level.mutebtn;
     if (!button) {
         button = _widgetBase->add<MuteButton>(Global::muteSFX);
         button->setSize(53, GameButton::STANDARD_HEIGHT);

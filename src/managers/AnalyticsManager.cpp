@@ -24,11 +24,11 @@ struct Activity {
 
 constexpr auto ACTIVITIES = std::to_array<Activity>({
     {62, "game-launch", ScreenView},
-    {activity::GAME_START, "game-start", Event, "game"},
-    {activity::GAME_LEVEL, "game-level", Event, "game"},
-    {activity::GAME_OVER, "game-over", Event, "game"},
-    {activity::GAME_RETRY, "game-retry", Event, "game"},
-    {activity::GAME_WIN, "game-win", Event, "game"},
+    {ActivityId::GAME_START, "game-start", Event, "game"},
+    {ActivityId::GAME_LEVEL, "game-level", Event, "game"},
+    {ActivityId::GAME_OVER, "game-over", Event, "game"},
+    {ActivityId::GAME_RETRY, "game-retry", Event, "game"},
+    {ActivityId::GAME_WIN, "game-win", Event, "game"},
     {68, "facesnap-launch", ScreenView},
     {69, "facesnap-highscores", ScreenView},
     {70, "facesnap-snapshot", ScreenView},
@@ -41,12 +41,12 @@ constexpr auto ACTIVITIES = std::to_array<Activity>({
     {77, "facesnap-terms", ScreenView},
     {78, "facesnap-show", ScreenView},
     {79, "logout", Event, "ov"},
-    {activity::GAME_RESUME, "game-resume", Event, "game"},
+    {ActivityId::GAME_RESUME, "game-resume", Event, "game"},
     {81, "facesnap-twitter-share", Social, "Twitter"},
     {82, "facesnap-facebook-screen", ScreenView},
     {83, "facesnap-facebook-share", Social, "Facebook"},
-    {activity::GAME_LEVEL_COMPLETE, "game-level-complete", Event, "game"},
-    {activity::GAME_HIGHSCORE, "game-highscore", Event, "game"},
+    {ActivityId::GAME_LEVEL_COMPLETE, "game-level-complete", Event, "game"},
+    {ActivityId::GAME_HIGHSCORE, "game-highscore", Event, "game"},
 });
 
 bool initialized = false;

@@ -6,16 +6,16 @@
 namespace game {
 
 /// The ids of what a player can do in the game. The online layer has others of the same numbering.
-namespace activity {
-inline constexpr int GAME_START = 63;
-inline constexpr int GAME_LEVEL = 64;
-inline constexpr int GAME_OVER = 65;
-inline constexpr int GAME_RETRY = 66;
-inline constexpr int GAME_WIN = 67;
-inline constexpr int GAME_RESUME = 80;
-inline constexpr int GAME_LEVEL_COMPLETE = 86;
-inline constexpr int GAME_HIGHSCORE = 87;
-} // namespace activity
+struct ActivityId {
+    static constexpr int GAME_START = 63;
+    static constexpr int GAME_LEVEL = 64;
+    static constexpr int GAME_OVER = 65;
+    static constexpr int GAME_RETRY = 66;
+    static constexpr int GAME_WIN = 67;
+    static constexpr int GAME_RESUME = 80;
+    static constexpr int GAME_LEVEL_COMPLETE = 86;
+    static constexpr int GAME_HIGHSCORE = 87;
+};
 
 /// Turns the game's reports into hits of the analytics service. Before init(), or without a service, it sends nothing.
 class AnalyticsManager {

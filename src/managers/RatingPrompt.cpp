@@ -39,7 +39,7 @@ void RatingPrompt::countEvent() {
         prompt().countEvent();
 }
 
-void RatingPrompt::showIfDue() {
+void RatingPrompt::checkForRating() {
     base::trace("checkForRating()");
     if (prompt().isSupported() && prompt().areConditionsMet())
         prompt().show(texts());

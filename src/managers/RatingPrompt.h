@@ -11,7 +11,7 @@ public:
     static void create();
     static void countEvent();
     /// Shows the prompt when the game has been used enough.
-    static void showIfDue();
+    static void checkForRating();
 };
 
 } // namespace game

@@ -35,8 +35,8 @@ constexpr double SHORT_HOLD_SECONDS = 1;
 
 GameboardBG::GameboardBG()
     : _bg(add<GameImage>(hd::pick("gameboard-bg-360x360", "gameboard-bg-hd"), hd::scale())),
-      _chalk(add<GameImage>(display::Texture(), hd::scale())),
-      _reveal(add<GameImage>(display::Texture(), hd::scale())) {
+      _iconChalk(add<GameImage>(display::Texture(), hd::scale())),
+      _iconReveal(add<GameImage>(display::Texture(), hd::scale())) {
     reset();
 }
 
@@ -46,8 +46,8 @@ void GameboardBG::loadFrame(std::string_view frame) {
     if (!_textureLoaded)
         return;
     const std::string name = "gameboard-bg-" + std::string(drawing->picture);
-    showCentred(*_chalk, name + "-chalk", CHALK_ALPHA);
-    showCentred(*_reveal, name, 0);
+    showCentred(*_iconChalk, name + "-chalk", CHALK_ALPHA);
+    showCentred(*_iconReveal, name, 0);
 }
 
 void GameboardBG::showCentred(display::Image& drawing, std::string_view texture, double opacity) const {
@@ -59,7 +59,7 @@ void GameboardBG::showCentred(display::Image& drawing, std::string_view texture,
 
 void GameboardBG::play() {
     if (_textureLoaded) {
-        display::scheduler().tween(*this, REVEAL_SECONDS).animate(_reveal->alpha, 1);
+        display::scheduler().tween(*this, REVEAL_SECONDS).animate(_iconReveal->alpha, 1);
         completeAfter(REVEAL_SECONDS + HOLD_SECONDS);
     } else {
         completeAfter(Constants::DISABLEFADES ? SHORT_HOLD_SECONDS : HOLD_SECONDS);
@@ -72,7 +72,7 @@ void GameboardBG::completeAfter(double seconds) {
 
 void GameboardBG::reset() {
     display::scheduler().cancel(*this);
-    _chalk->visible = _reveal->visible = false;
+    _iconChalk->visible = _iconReveal->visible = false;
 }
 
 } // namespace game

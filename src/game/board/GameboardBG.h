@@ -24,8 +24,8 @@ private:
     void completeAfter(double seconds);
 
     std::shared_ptr<display::Image> _bg;
-    std::shared_ptr<display::Image> _chalk;
-    std::shared_ptr<display::Image> _reveal;
+    std::shared_ptr<display::Image> _iconChalk;
+    std::shared_ptr<display::Image> _iconReveal;
     bool _textureLoaded = false;
 };
 

@@ -22,17 +22,17 @@ constexpr double BASE_SCALE = 0.75;
 
 } // namespace
 
-MatchPointAnimation::MatchPointAnimation() : _strip(Assets::getTexture("TileMatchPointsText")) {}
+MatchPointAnimation::MatchPointAnimation() : _tDigits(Assets::getTexture("TileMatchPointsText")) {}
 
 void MatchPointAnimation::init(int points, double scale) {
     const double digitScale = BASE_SCALE * scale;
     for (const char digit : std::to_string(points)) {
         const int index = numChildren();
-        if (index == std::ssize(_images))
-            _images.push_back(std::make_shared<GameImage>());
+        if (index == std::ssize(_imgs))
+            _imgs.push_back(std::make_shared<GameImage>());
         const Glyph& glyph = GLYPHS.at(digit - '0');
-        display::Image& image = *addChild(_images[index]);
-        image.setTexture(_strip.cut({glyph.x, 0, glyph.width, _strip.height()}));
+        display::Image& image = *addChild(_imgs[index]);
+        image.setTexture(_tDigits.cut({glyph.x, 0, glyph.width, _tDigits.height()}));
         image.setScale(digitScale);
         // Placed by its own width, not by that of the digits before it, which gives a number a hand-set look.
         image.x = std::floor(index * glyph.width * digitScale);

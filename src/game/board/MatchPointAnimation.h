@@ -18,9 +18,9 @@ public:
     void destroy();
 
 private:
-    display::Texture _strip;
+    display::Texture _tDigits;
     /// Kept from use to use; the first few are the children.
-    std::vector<std::shared_ptr<display::Image>> _images;
+    std::vector<std::shared_ptr<display::Image>> _imgs;
 };
 
 } // namespace game

@@ -21,24 +21,24 @@ public:
     /// From then on an empty pool grows by `growth` at a time.
     void init(int size, int growth) {
         assert(growth > 0);
-        _growth = growth;
+        _growthValue = growth;
         resize(size);
         base::trace(_name, "=", count());
     }
 
     std::shared_ptr<T> take() {
-        if (_waiting.empty()) {
-            resize(_growth);
+        if (_pool.empty()) {
+            resize(_growthValue);
             base::trace("Growing,", _name, "=", count());
         }
-        std::shared_ptr<T> object = std::move(_waiting.front());
-        _waiting.pop_front();
+        std::shared_ptr<T> object = std::move(_pool.front());
+        _pool.pop_front();
         return object;
     }
 
     void dispose(std::shared_ptr<T> object) {
         object->destroy();
-        _waiting.push_back(std::move(object));
+        _pool.push_back(std::move(object));
     }
 
     /// Leaves the list empty.
@@ -48,19 +48,19 @@ public:
         objects.clear();
     }
 
-    int count() const { return static_cast<int>(_waiting.size()); }
+    int count() const { return static_cast<int>(_pool.size()); }
 
 private:
     void resize(int size) {
         while (count() > size)
-            _waiting.pop_back();
+            _pool.pop_back();
         while (count() < size)
-            _waiting.push_back(std::make_shared<T>());
+            _pool.push_back(std::make_shared<T>());
     }
 
     std::string_view _name;
-    std::deque<std::shared_ptr<T>> _waiting;
-    int _growth = 1;
+    std::deque<std::shared_ptr<T>> _pool;
+    int _growthValue = 1;
 };
 
 } // namespace game

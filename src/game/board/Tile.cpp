@@ -38,7 +38,7 @@ void showFitted(display::Image& picture, double cellSize, double share) {
 } // namespace
 
 Tile::Tile()
-    : _icon(add<GameImage>()), _iconClip(addChild(makeClip({}, ICON_FPS, true))),
+    : _icon(add<GameImage>()), _iconmc(addChild(makeClip({}, ICON_FPS, true))),
       _tileRemoveAnim(makeClip(Assets::getTextures("TileRemove"), REMOVAL_FPS, false)),
       _bombRemoveAnim(makeClip(Assets::getTextures("TileBombAnimation"), REMOVAL_FPS, false)),
       _coinRemoveAnim(makeClip(Assets::getTextures("coinanim"), REMOVAL_FPS, true)) {
@@ -73,22 +73,22 @@ void Tile::createComponents() {
         _icon->setTexture(Assets::getTexture(name));
         showFitted(*_icon, size(), ICON_SHARE);
     } else {
-        _iconClip->setFrames(Assets::getTextures(name));
-        showFitted(*_iconClip, size(), _piece.special == SPECIALTILE_IMMOVABLE ? IMMOVABLE_ICON_SHARE : ICON_SHARE);
-        _iconClip->play();
+        _iconmc->setFrames(Assets::getTextures(name));
+        showFitted(*_iconmc, size(), _piece.special == SPECIALTILE_IMMOVABLE ? IMMOVABLE_ICON_SHARE : ICON_SHARE);
+        _iconmc->play();
     }
 }
 
 void Tile::hidePictures() {
-    _iconClip->stop();
-    _icon->visible = _iconClip->visible = false;
+    _iconmc->stop();
+    _icon->visible = _iconmc->visible = false;
 }
 
 void Tile::setShimmering(bool shimmering) {
-    if (shimmering && _iconClip->visible)
-        _iconClip->play();
+    if (shimmering && _iconmc->visible)
+        _iconmc->play();
     else
-        _iconClip->pause();
+        _iconmc->pause();
 }
 
 void Tile::removeTile(display::Sprite& layer, bool removedByBomb) {
@@ -129,7 +129,7 @@ void Tile::fadeOut(double seconds) {
         finish();
         return;
     }
-    display::Image& picture = _iconClip->visible ? *_iconClip : *_icon;
+    display::Image& picture = _iconmc->visible ? *_iconmc : *_icon;
     display::scheduler().tween(*this, seconds, display::Easing::EaseOut).animate(picture.alpha, 0).onComplete(finish);
 }
 

@@ -48,7 +48,7 @@ private:
     Callbacks _callbacks;
 
     std::shared_ptr<display::Image> _icon;
-    std::shared_ptr<display::MovieClip> _iconClip;
+    std::shared_ptr<display::MovieClip> _iconmc;
     std::shared_ptr<display::MovieClip> _tileRemoveAnim;
     std::shared_ptr<display::MovieClip> _bombRemoveAnim;
     std::shared_ptr<display::MovieClip> _coinRemoveAnim;

@@ -120,7 +120,7 @@ private:
     void markNewBgTilesFulfilled();
     void tileRemoved(Tile& tile);
     void clearRemovedTiles();
-    void collapseEmptyTiles();
+    void delayedCollapseEmptyTiles();
     void checkLevelComplete();
 
     // The layers, from the back.

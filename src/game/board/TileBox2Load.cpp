@@ -20,7 +20,7 @@
 namespace game {
 namespace {
 
-constexpr double DROP_INTERVAL_SECONDS = 0.1;
+constexpr double ADD_TILE_QUEUE_DELAY = 0.1;
 constexpr double HD_CORNER_SCALE = 0.4;
 
 } // namespace
@@ -92,7 +92,7 @@ void TileBox2::startMovement() {
 }
 
 void TileBox2::dropNextTile() {
-    display::scheduler().delayCall(*this, DROP_INTERVAL_SECONDS, [this] {
+    display::scheduler().delayCall(*this, ADD_TILE_QUEUE_DELAY, [this] {
         getTileAt(_dropIn.back())->execStartMovement();
         _dropIn.pop_back();
         if (!_dropIn.empty())

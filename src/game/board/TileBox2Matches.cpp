@@ -97,7 +97,7 @@ void TileBox2::tileRemoved(Tile& tile) {
     base::trace("tileRemoved:", _tilesRemoving);
     if (_tilesRemoving == 0) {
         clearRemovedTiles();
-        collapseEmptyTiles();
+        delayedCollapseEmptyTiles();
         queue(CHECK_FOR_MATCHES);
     }
 }
@@ -110,7 +110,7 @@ void TileBox2::clearRemovedTiles() {
     std::erase(_tiles, nullptr);
 }
 
-void TileBox2::collapseEmptyTiles() {
+void TileBox2::delayedCollapseEmptyTiles() {
     std::vector<int> pieceRows;
     std::vector<int> playableRows;
     for (int col = 0; col < _area.cols(); ++col) {

@@ -20,7 +20,7 @@ void TileBase::init(Cell cell, double size, Cell start) {
 
 void TileBase::destroy() {
     display::scheduler().cancel(*this);
-    _waypoints.clear();
+    _animTo.clear();
     _inMotion = false;
 }
 
@@ -48,7 +48,7 @@ void TileBase::standAt(Cell cell) {
 
 void TileBase::slideTo(Cell waypoint) {
     _cell = waypoint;
-    _waypoints.push_back(waypoint);
+    _animTo.push_back(waypoint);
     if (!_inMotion) {
         setInMotion(true);
         tweenMovement();
@@ -56,12 +56,12 @@ void TileBase::slideTo(Cell waypoint) {
 }
 
 void TileBase::tweenMovement() {
-    if (_waypoints.empty()) {
+    if (_animTo.empty()) {
         setInMotion(false);
         return;
     }
-    const display::Point target = positionOf(_waypoints.front());
-    _waypoints.erase(_waypoints.begin());
+    const display::Point target = positionOf(_animTo.front());
+    _animTo.erase(_animTo.begin());
     const double cells = (std::abs(target.x - x) + std::abs(target.y - y)) / _size;
     display::scheduler()
         .tween(*this, cells * SECONDS_PER_CELL)

@@ -44,7 +44,7 @@ private:
     Cell _cell;
     double _size = 0;
     bool _inMotion = false;
-    std::vector<Cell> _waypoints;
+    std::vector<Cell> _animTo;
 };
 
 } // namespace game

@@ -5,29 +5,28 @@
 namespace game {
 namespace {
 
-using enum CharacterState;
-
 constexpr auto SCRIPTS = std::to_array<StateScript>({
-    {Idle, "base"},
-    {Sip, "sip", {{{7, "sip"}}}},
-    {Refill, "refill", {{{7, "refill"}, {15, "refill-reaction-long"}, {30, "refill-reaction-short"}}}},
-    {Freakout, "freakout", {{{2, "freakout"}}}},
-    {LevelComplete, "sit", {{{2, "happy"}}}},
-    {Espresso, "espresso", {{{2, "espresso"}}}},
-    {Speech1, "speech1", {{{2, "speech1"}}}},
-    {Speech2, "speech2", {{{2, "speech2"}}}},
-    {Speech3, "speech3", {{{2, "speech3"}}}},
-    {Speech4, "speech4", {{{2, "speech4"}}}},
-    {Stage1Tweak, "stage1-tweak", {{{2, "tweak1"}}}},
-    {Stage2Shake, "stage2-shake"},
-    {Stage2Tweak, "stage2-tweak", {{{2, "tweak2"}}}},
-    {Stage2Splash, "stage2-splash", {{{2, "freak2"}}}},
-    {Stage2Coffee, "stage2-coffee", {{{10, "shake2"}}}},
-    {Stage2Sip, "sip2", {{{7, "sip"}}}},
-    {Stage3Shake, "stage3-shake"},
-    {Stage3Tweak, "stage3-tweak", {{{2, "tweak3"}}}},
-    {Stage3Splash, "stage3-splash", {{{2, "freak3"}}}},
-    {Stage3Coffee, "stage3-coffee", {{{2, "shake3"}}}},
+    {STATE_IDLE, "base"},
+    {STATE_SIP, "sip", {{{7, "sip"}}}},
+    {STATE_REFILL1, "refill", {{{7, "refill"}, {15, "refill-reaction-long"}, {30, "refill-reaction-short"}}}},
+    {STATE_FREAKOUT, "freakout", {{{2, "freakout"}}}},
+    {STATE_LEVELCOMPLETE, "sit", {{{2, "happy"}}}},
+    {STATE_ESPRESSO, "espresso", {{{2, "espresso"}}}},
+    {STATE_SPEECH1, "speech1", {{{2, "speech1"}}}},
+    {STATE_SPEECH2, "speech2", {{{2, "speech2"}}}},
+    {STATE_SPEECH3, "speech3", {{{2, "speech3"}}}},
+    {STATE_SPEECH4, "speech4", {{{2, "speech4"}}}},
+    {STATE_STAGE1_TWEAK, "stage1-tweak", {{{2, "tweak1"}}}},
+    {STATE_STAGE2_SHAKE, "stage2-shake"},
+    {STATE_STAGE2_TWEAK, "stage2-tweak", {{{2, "tweak2"}}}},
+    {STATE_STAGE2_SPLASH, "stage2-splash", {{{2, "freak2"}}}},
+    {STATE_STAGE2_COFFEE, "stage2-coffee", {{{10, "shake2"}}}},
+    {STATE_STAGE2_SIP, "sip2", {{{7, "sip"}}}},
+    {STATE_STAGE3, "stage3", {{{2, "tweak3"}, {12, "twitch3"}, {21, "tweak3"}, {43, "tweak3"}, {74, "freak3"}}}},
+    {STATE_STAGE3_SHAKE, "stage3-shake"},
+    {STATE_STAGE3_TWEAK, "stage3-tweak", {{{2, "tweak3"}}}},
+    {STATE_STAGE3_SPLASH, "stage3-splash", {{{2, "freak3"}}}},
+    {STATE_STAGE3_COFFEE, "stage3-coffee", {{{2, "shake3"}}}},
 });
 
 } // namespace
@@ -41,10 +40,12 @@ std::span<const StateScript> stateScripts() {
 }
 
 const StateScript& scriptOf(CharacterState state) {
-    return *std::ranges::find(SCRIPTS, state, &StateScript::state);
+    const auto* script = std::ranges::find(SCRIPTS, state, &StateScript::state);
+    return script == SCRIPTS.end() ? SCRIPTS.front() : *script;
 }
 
-void appendRandomLoop(std::vector<CharacterState>& queue, const LoopRecipe& recipe, base::RandomSequence& random) {
+void generateRandomStateLoop(std::vector<CharacterState>& queue, const LoopRecipe& recipe,
+                             base::RandomSequence& random) {
     const std::size_t start = queue.size();
     for (const LoopRecipe::Extra& extra : recipe.extras)
         if (extra.most > 0)

@@ -12,11 +12,11 @@ constexpr double SURPLUS_PER_DISPENSER = 200;
 
 } // namespace
 
-void CoffeeSupply::drain(double percent) {
-    fill = std::fmax(fill - percent / 100, EMPTY);
+void CoffeeSupply::penalizePercent(double hundredths) {
+    percent = std::fmax(percent - hundredths / 100, EMPTY);
 }
 
-bool CoffeeSupply::refill(double amount) {
+bool CoffeeSupply::updatePercent(double amount) {
     if (warningLevel > 0) {
         warningLevel -= amount * 100 * WARNINGS_PAID_PER_PERCENT;
         if (warningLevel >= 0)
@@ -24,7 +24,7 @@ bool CoffeeSupply::refill(double amount) {
         amount = -warningLevel / SURPLUS_PER_DISPENSER;
         warningLevel = 0;
     }
-    fill = std::min(fill + amount, 1.0);
+    percent = std::min(percent + amount, 1.0);
     return true;
 }
 

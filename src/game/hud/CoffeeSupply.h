@@ -7,14 +7,14 @@ struct CoffeeSupply {
     static constexpr double EMPTY = 0.001;
 
     /// The share of a full dispenser, at most 1.
-    double fill = 0;
+    double percent = 0;
     double warningLevel = 0;
 
-    bool isEmpty() const { return fill <= EMPTY; }
+    bool isEmpty() const { return percent <= EMPTY; }
 
-    void drain(double percent);
+    void penalizePercent(double hundredths);
     /// Pays off warnings first and pours in the rest. Returns whether the amount got as far as the dispenser.
-    bool refill(double amount);
+    bool updatePercent(double amount);
 };
 
 /// The refill that one run earns for the cells that it clears for the first time, in whole hundredths.

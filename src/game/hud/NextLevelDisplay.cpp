@@ -16,7 +16,7 @@ constexpr display::Rect TANK_WINDOW{0, 20, 102, 223};
 constexpr double COFFEE_X = 14;
 /// How far the coffee sinks from full to empty.
 constexpr double COFFEE_TRAVEL = 200;
-constexpr double SLOSH_SECONDS = 23.0 / 30;
+constexpr double REFILL_ANIM_SPEED = 23.0 / 30;
 
 double now() {
     return static_cast<double>(base::now());
@@ -49,11 +49,11 @@ NextLevelDisplay::NextLevelDisplay(const MeterSettings& settings) {
 }
 
 void NextLevelDisplay::setVars(const MeterSettings& settings) {
-    _settings = {.drainInterval = settings.drainInterval,
-                 .drainPercent = settings.drainPercent,
-                 .startDelay = positiveOr(settings.startDelay, 0),
+    _settings = {.timerInterval = settings.timerInterval,
+                 .timerPenaltyPercent = settings.timerPenaltyPercent,
+                 .initialDelay = positiveOr(settings.initialDelay, 0),
                  .warningInterval = positiveOr(settings.warningInterval, _settings.warningInterval),
-                 .difficulty = positiveOr(settings.difficulty, 1),
+                 .difficultyModifier = positiveOr(settings.difficultyModifier, 1),
                  .warningIncrement = positiveOr(settings.warningIncrement, _settings.warningIncrement)};
 }
 
@@ -65,7 +65,7 @@ void NextLevelDisplay::start() {
 }
 
 void NextLevelDisplay::pause() {
-    _pausedAt = now();
+    _pausedAtTime = now();
     hault();
 }
 
@@ -75,10 +75,10 @@ void NextLevelDisplay::unpause() {
         return;
     }
     // The warning clock is not moved: pausing buys an empty dispenser no time.
-    const double pauseLength = now() - _pausedAt;
+    const double pauseLength = now() - _pausedAtTime;
     _delayStart += pauseLength;
-    if (_lastDrain)
-        *_lastDrain += pauseLength;
+    if (_lastPenaltyCheck)
+        *_lastPenaltyCheck += pauseLength;
     runClock();
 }
 
@@ -88,21 +88,21 @@ void NextLevelDisplay::hault() {
 
 void NextLevelDisplay::reset() {
     _hasStarted = false;
-    _lastDrain.reset();
+    _lastPenaltyCheck.reset();
     _lastWarning.reset();
-    _supply = {.fill = CoffeeSupply::EMPTY};
+    _supply = {.percent = CoffeeSupply::EMPTY};
     refresh();
 }
 
 void NextLevelDisplay::recordPoints(const display::Event& event) {
     const double tilesPerLevel = Global::Data().CurrentLevel().TilesPerLevel;
     for (const MatchPoints& run : *event.dataAs<MatchPointsList>())
-        bump(refillFor(run.UnclearedTiles, run.Multiplier, tilesPerLevel, _settings.difficulty));
+        bump(refillFor(run.UnclearedTiles, run.Multiplier, tilesPerLevel, _settings.difficultyModifier));
 }
 
 void NextLevelDisplay::bump(double amount) {
     const bool wasWarning = _supply.warningLevel > 0;
-    if (_supply.refill(amount))
+    if (_supply.updatePercent(amount))
         _lastWarning.reset();
     if (wasWarning)
         announceWarningLevel();
@@ -110,17 +110,17 @@ void NextLevelDisplay::bump(double amount) {
 }
 
 void NextLevelDisplay::runClock() {
-    if (_settings.drainInterval > 0)
+    if (_settings.timerInterval > 0)
         addEventListener(display::events::ENTER_FRAME, this, &NextLevelDisplay::timerTick);
 }
 
 void NextLevelDisplay::timerTick() {
     // The first drain marks the end of the start delay.
-    if (!_lastDrain && now() < _delayStart + _settings.startDelay)
+    if (!_lastPenaltyCheck && now() < _delayStart + _settings.initialDelay)
         return;
 
-    if (fallsDue(_lastDrain, _settings.drainInterval)) {
-        _supply.drain(_settings.drainPercent);
+    if (fallsDue(_lastPenaltyCheck, _settings.timerInterval)) {
+        _supply.penalizePercent(_settings.timerPenaltyPercent);
         dispatchBubbling(events::PENALIZE);
         refresh();
     }
@@ -136,8 +136,8 @@ void NextLevelDisplay::announceWarningLevel() {
 
 void NextLevelDisplay::refresh() {
     display::scheduler()
-        .tween(*_coffee, SLOSH_SECONDS, display::Easing::EaseInOutElastic)
-        .animate(_coffee->y, COFFEE_TRAVEL - COFFEE_TRAVEL * _supply.fill);
+        .tween(*_coffee, REFILL_ANIM_SPEED, display::Easing::EaseInOutElastic)
+        .animate(_coffee->y, COFFEE_TRAVEL - COFFEE_TRAVEL * _supply.percent);
 }
 
 } // namespace game

@@ -11,13 +11,13 @@ namespace game {
 /// Times are in milliseconds.
 struct MeterSettings {
     /// Unless above 0, the meter never drains and never warns.
-    double drainInterval = 0;
-    double drainPercent = 0;
-    double startDelay = 0;
+    double timerInterval = 0;
+    double timerPenaltyPercent = 0;
+    double initialDelay = 0;
     /// Unless above 0, the last one set stays.
     double warningInterval = 0;
     /// Divides every refill; unless above 0 it counts as 1.
-    double difficulty = 1;
+    double difficultyModifier = 1;
     /// Unless above 0, the last one set stays.
     double warningIncrement = 0;
 };
@@ -59,8 +59,8 @@ private:
     bool _hasStarted = false;
     // Readings of the clock.
     double _delayStart = 0;
-    double _pausedAt = 0;
-    std::optional<double> _lastDrain;
+    double _pausedAtTime = 0;
+    std::optional<double> _lastPenaltyCheck;
     /// None when the next empty moment warns at once.
     std::optional<double> _lastWarning;
 };

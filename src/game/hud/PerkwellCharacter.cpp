@@ -50,7 +50,7 @@ void PerkwellCharacter::end() {
 }
 
 void PerkwellCharacter::addStateChange(CharacterState state, When when) {
-    if (state == CharacterState::Freakout && _currentState == CharacterState::Freakout)
+    if (state == STATE_FREAKOUT && _currentState == STATE_FREAKOUT)
         return;
     if (when == When::Now) {
         _stateQueue.assign(1, state);
@@ -61,10 +61,10 @@ void PerkwellCharacter::addStateChange(CharacterState state, When when) {
 }
 
 void PerkwellCharacter::addRandomStateLoop(const LoopRecipe& recipe, bool override) {
-    _recipe = recipe;
+    _randomLoopGen = recipe;
     if (override)
         _stateQueue.clear();
-    appendRandomLoop(_stateQueue, _recipe, base::Random::current());
+    generateRandomStateLoop(_stateQueue, _randomLoopGen, base::Random::current());
     if (override)
         changeState(_stateQueue.front());
 }
@@ -80,7 +80,7 @@ void PerkwellCharacter::changeState(CharacterState state) {
     // The same animation goes on from where it stands, so that two states in a row join without a jump.
     if (script.animation != scriptOf(std::exchange(_currentState, state)).animation)
         _clip->loadAnim(script.animation);
-    _pendingCues = script.cues();
+    _currentAnimEvents = script.cues();
     _clip->play();
 }
 
@@ -88,31 +88,31 @@ void PerkwellCharacter::nextState() {
     if (_paused)
         return;
     if (_stateQueue.empty())
-        addRandomStateLoop(_recipe);
+        addRandomStateLoop(_randomLoopGen);
     changeState(_stateQueue.front());
 }
 
 void PerkwellCharacter::endState() {
-    CharacterState ended = CharacterState::Idle;
+    CharacterState ended = STATE_IDLE;
     if (!_stateQueue.empty()) {
         ended = _stateQueue.front();
         _stateQueue.erase(_stateQueue.begin());
     }
 
     // He holds these two poses; the clip is left running, so that a looping one keeps moving.
-    if (ended == CharacterState::LevelComplete || ended == CharacterState::Freakout)
+    if (ended == STATE_LEVELCOMPLETE || ended == STATE_FREAKOUT)
         _paused = true;
-    if (ended == CharacterState::Freakout)
+    if (ended == STATE_FREAKOUT)
         dispatch(events::FREAKOUT_DONE);
     else
         nextState();
 }
 
 void PerkwellCharacter::checkCue() {
-    if (_pendingCues.empty() || _pendingCues.front().frame != _clip->currFrameIndex())
+    if (_currentAnimEvents.empty() || _currentAnimEvents.front().frame != _clip->currFrameIndex())
         return;
-    const Cue* cue = &_pendingCues.front();
-    _pendingCues = _pendingCues.subspan(1);
+    const Cue* cue = &_currentAnimEvents.front();
+    _currentAnimEvents = _currentAnimEvents.subspan(1);
     dispatch(events::DRAVIN_SFX, cue);
 }
 

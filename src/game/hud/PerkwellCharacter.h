@@ -44,11 +44,11 @@ private:
     void checkCue();
 
     std::shared_ptr<GMovieClip> _clip;
-    CharacterState _currentState = CharacterState::Idle;
+    CharacterState _currentState = STATE_IDLE;
     /// The first is the one playing.
     std::vector<CharacterState> _stateQueue;
-    LoopRecipe _recipe{.length = 1};
-    std::span<const Cue> _pendingCues;
+    LoopRecipe _randomLoopGen{.length = 1};
+    std::span<const Cue> _currentAnimEvents;
     bool _paused = true;
 };
 

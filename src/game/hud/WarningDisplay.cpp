@@ -15,7 +15,7 @@ namespace {
 
 using When = PerkwellCharacter::When;
 
-constexpr LoopRecipe OPENING_LOOP{CharacterState::Idle, {{{CharacterState::Sip, 2}}}, 5};
+constexpr LoopRecipe OPENING_LOOP{STATE_IDLE, {{{STATE_SIP, 2}}}, 5};
 constexpr std::string_view MUSIC = "warnbg";
 constexpr double MUSIC_FADE_MS = 1000;
 constexpr double STOP_FADE_MS = 500;
@@ -57,12 +57,12 @@ void WarningDisplay::update(double warningLevel) {
     const double previous = std::exchange(_warningLevel, std::min(warningLevel, warning::LIMIT));
 
     if (_warningLevel >= warning::LIMIT) {
-        interruptWith(CharacterState::Freakout);
+        interruptWith(STATE_FREAKOUT);
         dispatch(events::WARNING_EXCEEDED);
     } else if (_warningLevel > 0) {
         _character->addRandomStateLoop(warning::loopAt(_warningLevel), true);
         if (_warningLevel > previous)
-            interruptWith(CharacterState::Refill);
+            interruptWith(STATE_REFILL1);
     } else if (previous > 0) {
         _character->resetRandom(warning::loopAt(0));
     }
@@ -72,12 +72,12 @@ void WarningDisplay::update(double warningLevel) {
 
 void WarningDisplay::penalize() {
     if (_warningLevel <= 0)
-        interruptWith(CharacterState::Refill);
+        interruptWith(STATE_REFILL1);
 }
 
 void WarningDisplay::powerup() {
     reset();
-    _character->addStateChange(CharacterState::Espresso, When::Next);
+    _character->addStateChange(STATE_ESPRESSO, When::Next);
 }
 
 void WarningDisplay::start() {
@@ -96,7 +96,7 @@ void WarningDisplay::resume() {
 }
 
 void WarningDisplay::nextLevel() {
-    interruptWith(CharacterState::LevelComplete);
+    interruptWith(STATE_LEVELCOMPLETE);
 }
 
 void WarningDisplay::gameover() {

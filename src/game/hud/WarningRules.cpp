@@ -7,20 +7,21 @@
 namespace game::warning {
 namespace {
 
-using enum CharacterState;
 using enum CueSound::Mood;
 
 constexpr double BAND_WIDTH = 25;
 
-constexpr LoopRecipe CALM_LOOP{Idle, {{{Sip, 1}}}, 5};
+constexpr LoopRecipe CALM_LOOP{STATE_IDLE, {{{STATE_SIP, 1}}}, 5};
 constexpr auto BAND_LOOPS = std::to_array<LoopRecipe>({
-    {Idle, {{{Sip, 2}}}, 4},
-    {Idle, {{{Stage1Tweak, 2}, {Sip, 1}}}, 6},
-    {Stage2Shake, {{{Stage2Tweak, 2}, {Stage2Splash, 1}, {Stage2Coffee, 1}, {Stage2Sip, 1}}}, 9},
-    {Stage3Shake, {{{Stage3Tweak, 3}, {Stage3Coffee, 1}, {Stage3Splash, 1}}}, 6},
+    {STATE_IDLE, {{{STATE_SIP, 2}}}, 4},
+    {STATE_IDLE, {{{STATE_STAGE1_TWEAK, 2}, {STATE_SIP, 1}}}, 6},
+    {STATE_STAGE2_SHAKE,
+     {{{STATE_STAGE2_TWEAK, 2}, {STATE_STAGE2_SPLASH, 1}, {STATE_STAGE2_COFFEE, 1}, {STATE_STAGE2_SIP, 1}}},
+     9},
+    {STATE_STAGE3_SHAKE, {{{STATE_STAGE3_TWEAK, 3}, {STATE_STAGE3_COFFEE, 1}, {STATE_STAGE3_SPLASH, 1}}}, 6},
 });
 
-constexpr std::array LINES{Speech1, Speech2, Speech3, Speech4};
+constexpr std::array LINES{STATE_SPEECH1, STATE_SPEECH2, STATE_SPEECH3, STATE_SPEECH4};
 
 constexpr auto CUE_SOUNDS = std::to_array<CueSound>({
     {"speech1", sounds::WARNING_VOICES, "isthatmusic"},

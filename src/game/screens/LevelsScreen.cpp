@@ -16,11 +16,14 @@ namespace {
 constexpr int GRID_COLS = 3;
 constexpr int GRID_ROWS = 3;
 constexpr int PER_PAGE = GRID_COLS * GRID_ROWS;
-constexpr int GRID_START = 34;
-/// A card and the space beside it, and below it.
-constexpr int COLUMN_STEP = 164 + 33;
-constexpr int ROW_STEP = 112 + 9;
-constexpr int PAGE_WIDTH = GRID_COLS * COLUMN_STEP;
+constexpr int GRID_STARTPOS = 34;
+constexpr int THUMB_WIDTH = 164;
+constexpr int THUMB_HEIGHT = 112;
+constexpr int GRID_HSPACE = 33;
+constexpr int GRID_VSPACE = 9;
+constexpr int COLUMN_STEP = THUMB_WIDTH + GRID_HSPACE;
+constexpr int ROW_STEP = THUMB_HEIGHT + GRID_VSPACE;
+constexpr int PAGEW = GRID_COLS * COLUMN_STEP;
 
 constexpr double FRAME_BORDER = 15;
 constexpr double ARROW_WIDTH = 91;
@@ -38,10 +41,11 @@ LevelsScreen::LevelsScreen() {
     centerOnBackground(*picture);
     const display::Rect frame = picture->bounds();
 
-    const auto window = add<display::Sprite>();
-    window->setPosition(frame.x, frame.y);
-    window->clipRect = {FRAME_BORDER, FRAME_BORDER, frame.width - 2 * FRAME_BORDER, frame.height - 2 * FRAME_BORDER};
-    _pages = window->add<display::Sprite>();
+    const auto levelsMask = add<display::Sprite>();
+    levelsMask->setPosition(frame.x, frame.y);
+    levelsMask->clipRect = {FRAME_BORDER, FRAME_BORDER, frame.width - 2 * FRAME_BORDER,
+                            frame.height - 2 * FRAME_BORDER};
+    _levelsBase = levelsMask->add<display::Sprite>();
 
     const auto menu = addMenuButton();
     menu->setPosition(std::floor(frame.right() - 1.25 * menu->width()),
@@ -58,8 +62,8 @@ void LevelsScreen::loadLevels() {
     for (int index = 0; index < data.LevelCountAll(); ++index) {
         const int page = index / PER_PAGE;
         const int row = index % PER_PAGE / GRID_COLS;
-        const auto thumb = _pages->add<LevelThumb>(index, !isOpen(data.Levels, index));
-        thumb->move(GRID_START + page * PAGE_WIDTH + index % GRID_COLS * COLUMN_STEP, GRID_START + row * ROW_STEP);
+        const auto thumb = _levelsBase->add<LevelThumb>(index, !isOpen(data.Levels, index));
+        thumb->move(GRID_STARTPOS + page * PAGEW + index % GRID_COLS * COLUMN_STEP, GRID_STARTPOS + row * ROW_STEP);
         thumb->onTouchEnded(this, [this, index] { dispatch(events::LOAD_LEVEL, index); });
         _lastPage = page;
     }
@@ -77,17 +81,17 @@ std::shared_ptr<GameButton> LevelsScreen::addArrow(int direction, const display:
 
 void LevelsScreen::turnPage(int direction) {
     // An arrow stays until its slide ends, so it can be tapped once too often.
-    _currentPage = std::clamp(_currentPage + direction, 0, _lastPage);
-    display::scheduler().cancel(*_pages);
+    _currpage = std::clamp(_currpage + direction, 0, _lastPage);
+    display::scheduler().cancel(*_levelsBase);
     display::scheduler()
-        .tween(*_pages, SLIDE_SECONDS, display::Easing::EaseOut)
-        .animate(_pages->x, -_currentPage * PAGE_WIDTH)
+        .tween(*_levelsBase, SLIDE_SECONDS, display::Easing::EaseOut)
+        .animate(_levelsBase->x, -_currpage * PAGEW)
         .onComplete(guard([this] { refreshArrows(); }));
 }
 
 void LevelsScreen::refreshArrows() {
-    _back->visible = _currentPage > 0;
-    _forward->visible = _currentPage < _lastPage;
+    _back->visible = _currpage > 0;
+    _forward->visible = _currpage < _lastPage;
 }
 
 } // namespace game

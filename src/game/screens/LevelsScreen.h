@@ -17,11 +17,11 @@ private:
     void refreshArrows();
 
     /// Holds all pages side by side, and slides behind the frame.
-    std::shared_ptr<display::Sprite> _pages;
+    std::shared_ptr<display::Sprite> _levelsBase;
     std::shared_ptr<GameButton> _forward;
     std::shared_ptr<GameButton> _back;
     /// The page that is shown, or being slid to.
-    int _currentPage = 0;
+    int _currpage = 0;
     int _lastPage = 0;
 };
 

@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-constexpr int LOADING_FRAMES = 10;
+constexpr int WAIT_LENGTH = 10;
 /// From the top left of the packs popup.
 constexpr display::Point VIDEO_BOX{41, 120};
 
@@ -32,7 +32,7 @@ LoadingScreen::LoadingScreen(int levelIndex) : _levelIndex(levelIndex) {
 
 void LoadingScreen::load() {
     // Let the logo reach the screen before the level build takes the thread.
-    afterFrames(LOADING_FRAMES, [this] { dispatch(events::READY, _levelIndex); });
+    afterFrames(WAIT_LENGTH, [this] { dispatch(events::READY, _levelIndex); });
 }
 
 HoldScreen::HoldScreen(std::string_view popupTexture) : OverlayScreen(popupTexture) {

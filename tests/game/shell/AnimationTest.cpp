@@ -6,7 +6,6 @@
 namespace game {
 namespace {
 
-using enum CharacterState;
 using When = PerkwellCharacter::When;
 using testing::ElementsAre;
 
@@ -91,22 +90,22 @@ protected:
 
 TEST_F(Character, AnInterruptionDropsPendingCuesAndLaterRequestsJumpTheQueue) {
     PerkwellCharacter& character = putCharacter();
-    character.addStateChange(Sip, When::Now);
+    character.addStateChange(STATE_SIP, When::Now);
     runFrames(6);
-    character.addStateChange(Refill, When::Now);
-    character.addStateChange(Speech1, When::Next);
-    character.addStateChange(Speech2, When::Next);
+    character.addStateChange(STATE_REFILL1, When::Now);
+    character.addStateChange(STATE_SPEECH1, When::Next);
+    character.addStateChange(STATE_SPEECH2, When::Next);
     runFrames(600);
     EXPECT_THAT(heard, ElementsAre("refill", "refill-reaction-long", "refill-reaction-short", "speech2", "speech1"));
-    EXPECT_EQ(character.currentState(), Idle);
+    EXPECT_EQ(character.currentState(), STATE_IDLE);
 }
 
 TEST_F(Character, FreaksOutOnceAndStaysDown) {
     PerkwellCharacter& character = putCharacter();
-    character.addStateChange(Freakout, When::Now);
-    character.addStateChange(Speech4, When::Next);
+    character.addStateChange(STATE_FREAKOUT, When::Now);
+    character.addStateChange(STATE_SPEECH4, When::Next);
     runFrames(1);
-    character.addStateChange(Freakout, When::Now);
+    character.addStateChange(STATE_FREAKOUT, When::Now);
     runFrames(600);
     EXPECT_THAT(heard, ElementsAre("freakout", "done"));
     EXPECT_TRUE(character.isPaused());

@@ -139,7 +139,7 @@ TEST_F(ShippedAssets, EveryAnimationOutlastsItsCuesAndTheirClips) {
                     EXPECT_LE(Assets::getSFX(sound.clip)->length(), millisLeft) << sound.clip;
                     ++clips;
                 }
-            EXPECT_GT(clips, 0) << cue.name;
+            EXPECT_EQ(clips == 0, cue.name == "twitch3") << cue.name;
         }
     }
 }

@@ -11,7 +11,6 @@
 namespace game {
 namespace {
 
-using enum CharacterState;
 using testing::ElementsAre;
 
 TEST(CoffeeSupply, ARunEarnsWholeHundredthsForItsFreshCells) {
@@ -33,8 +32,8 @@ TEST(CoffeeSupply, ARefillPaysOffWarningsBeforeItPours) {
                                                      {{0.2, 0}, 0.5, {0.7, 0}},
                                                      {{0.7, 0}, 0.5, {1, 0}}}) {
         CoffeeSupply supply = c.before;
-        EXPECT_EQ(supply.refill(c.amount), c.after.warningLevel == 0);
-        EXPECT_DOUBLE_EQ(supply.fill, c.after.fill);
+        EXPECT_EQ(supply.updatePercent(c.amount), c.after.warningLevel == 0);
+        EXPECT_DOUBLE_EQ(supply.percent, c.after.percent);
         EXPECT_DOUBLE_EQ(supply.warningLevel, c.after.warningLevel);
     }
 }
@@ -53,7 +52,7 @@ TEST(WarningRules, TheMusicAndTheCharacterPartWaysAtExactlyAQuarter) {
 TEST(WarningRules, LinesComeOneAtATimeAndInOrder) {
     EXPECT_EQ(warning::lineDue(0, 0), std::nullopt);
     EXPECT_EQ(warning::lineDue(1, 25), std::nullopt);
-    EXPECT_EQ(warning::lineDue(1, 90), Speech2);
+    EXPECT_EQ(warning::lineDue(1, 90), STATE_SPEECH2);
     EXPECT_EQ(warning::lineDue(4, 100), std::nullopt);
 }
 
@@ -76,15 +75,15 @@ TEST(RandomLoop, KeepsToItsRecipeAndFavoursNoOrder) {
     base::RandomSequence random(1);
     std::map<std::vector<CharacterState>, int> orders;
     for (int i = 0; i < 12'000; ++i) {
-        std::vector queue{Espresso};
-        appendRandomLoop(queue, {Idle, {{{Sip, 2}}}, 3}, random);
+        std::vector queue{STATE_ESPRESSO};
+        generateRandomStateLoop(queue, {STATE_IDLE, {{{STATE_SIP, 2}}}, 3}, random);
         ++orders[queue];
     }
     // One sip or two, each in three orders, behind what was queued.
     ASSERT_EQ(orders.size(), 6U);
     for (const auto& [queue, count] : orders) {
         EXPECT_EQ(queue.size(), 4U);
-        EXPECT_EQ(queue.front(), Espresso);
+        EXPECT_EQ(queue.front(), STATE_ESPRESSO);
         EXPECT_NEAR(count, 2000, 150);
     }
 }

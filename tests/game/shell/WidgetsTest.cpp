@@ -32,7 +32,7 @@ TEST_F(Widgets, TheMeterWarnsAtOnceEachTimeItRunsDry) {
     meter.bump(0.3);
     meter.unpause();
     app.wait(2900);
-    EXPECT_NEAR(meter.supply().fill, 0.1, 1e-9);
+    EXPECT_NEAR(meter.supply().percent, 0.1, 1e-9);
     app.wait(300);
     EXPECT_THAT(warnings, ElementsAre("10"));
 
@@ -60,7 +60,7 @@ TEST_F(Widgets, APauseHoldsTheMetersDrainButNotAWarningThatFallsDue) {
 
 TEST_F(Widgets, ALaterLevelKeepsTheWarningSettingsThatItLeavesOut) {
     NextLevelDisplay& meter = putMeter();
-    meter.setVars({.drainInterval = 1000, .drainPercent = 1});
+    meter.setVars({.timerInterval = 1000, .timerPenaltyPercent = 1});
     meter.reset();
     meter.start();
     app.wait(3200);

@@ -23,6 +23,11 @@ TEST(Window, AResizedWindowKeepsThePicturesProportions) {
     EXPECT_EQ(letterbox({1280, 720}, {1000, 360}), (Rect{180, 0, 640, 360}));
 }
 
+TEST(Window, OnlyAVeryWideMonitorIsNotFilled) {
+    EXPECT_EQ(pictureSizeOn({1920, 1080}), (Size{1920, 1080}));
+    EXPECT_EQ(pictureSizeOn({3440, 1440}), (Size{2880, 1440}));
+}
+
 TEST(Host, TheDesktopsEventsReachTheStageInPoints) {
     SDL_setenv("ALSOFT_DRIVERS", "null", 1);
     Host host("", {.screen = {800, 400}}, Window::Mode::Offscreen);
