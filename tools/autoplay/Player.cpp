@@ -7,6 +7,8 @@ namespace {
 constexpr double GLANCE_MILLIS = 200;
 /// The board takes input again on the frame after its last piece has landed.
 constexpr double FRAME_MILLIS = 34;
+/// Longer than the fullest dispenser lasts.
+constexpr int PATIENCE_SECONDS = 900;
 
 } // namespace
 
@@ -53,6 +55,26 @@ LevelResult playLevel(drive::Rig& rig, base::RandomSequence& random, double thin
         ++moves;
     }
     return {LevelResult::End::Refused, moves};
+}
+
+Verdict leaveLevel(drive::Rig& rig) {
+    const auto press = [&](std::string_view button) {
+        const std::optional<display::SceneItem> item = rig.find(button);
+        if (item)
+            rig.tap(item->bounds.center());
+        return item.has_value();
+    };
+    for (int second = 0; second < PATIENCE_SECONDS; ++second, rig.wait(1000)) {
+        if (press("Button_Next"))
+            return Verdict::Won;
+        if (press("Button_Retry")) {
+            press("Button_Skip");
+            return Verdict::Lost;
+        }
+        if (rig.shows("winnerscreen"))
+            return Verdict::RunWon;
+    }
+    throw std::runtime_error("the level never ended");
 }
 
 } // namespace bot

@@ -32,4 +32,10 @@ struct LevelResult {
 /// Plays the level that is showing, with chooseSwap() and without powerups, thinking for a while before each move.
 LevelResult playLevel(drive::Rig& rig, base::RandomSequence& random, double thinkMillis = 0);
 
+enum class Verdict { Won, Lost, RunWon };
+
+/// Waits for the screen that ends a level, and goes on from it: to the next level, or after a loss to the same again.
+/// Throws std::runtime_error when none comes.
+Verdict leaveLevel(drive::Rig& rig);
+
 } // namespace bot

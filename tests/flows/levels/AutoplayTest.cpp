@@ -11,46 +11,28 @@ namespace {
 
 using End = Outcome::End;
 
-/// Longer than the fullest dispenser lasts.
-constexpr int PATIENCE_SECONDS = 900;
-
-/// The first of those buttons or pictures to show; empty when none does.
-std::string_view awaitAny(drive::Rig& rig, std::initializer_list<std::string_view> captions) {
-    for (int second = 0; second < PATIENCE_SECONDS; ++second, rig.wait(1000))
-        for (const std::string_view caption : captions)
-            if (rig.shows(caption))
-                return caption;
-    return "";
-}
-
 TEST(Autoplay, TouchesAloneLeadFromStartThroughEveryLevelToTheWinnerScreen) {
     constexpr int NEGLECTED_LEVEL = 40;
     constexpr int MOST_RETRIES = 20;
 
     drive::Harness app;
     base::RandomSequence choices(1);
-    app.tap(awaitAny(app, {"Button_Start"}));
+    ASSERT_TRUE(app.waitFor("Button_Start"));
+    app.tap("Button_Start");
 
     int level = 1;
     int retries = 0;
-    for (std::string_view shown; shown != "winnerscreen";) {
+    for (Verdict verdict{}; verdict != Verdict::RunWon;) {
         waitForLevel(app);
         ASSERT_EQ(game::Global::Data().CurrentIndex + 1, level);
         // The bot seldom loses when it need not think, so it is made to.
         if (level != NEGLECTED_LEVEL || retries > 0)
             playLevel(app, choices);
 
-        shown = awaitAny(app, {"Button_Next", "Button_Retry", "winnerscreen"});
-        ASSERT_NE(shown, "") << "level " << level << " never ended";
-        if (shown == "Button_Next") {
-            app.tap(shown);
-            ++level;
-        } else if (shown == "Button_Retry") {
-            ASSERT_LT(++retries, MOST_RETRIES) << "stuck at level " << level;
-            app.tap(shown);
-            if (app.shows("Button_Skip"))
-                app.tap("Button_Skip");
-        }
+        verdict = leaveLevel(app);
+        level += verdict == Verdict::Won ? 1 : 0;
+        retries += verdict == Verdict::Lost ? 1 : 0;
+        ASSERT_LT(retries, MOST_RETRIES) << "stuck at level " << level;
     }
     EXPECT_EQ(level, 72);
     EXPECT_GT(retries, 0);
