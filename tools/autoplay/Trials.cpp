@@ -8,7 +8,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <deque>
 
 namespace bot {
 namespace {
@@ -38,21 +37,20 @@ std::vector<Outcome> TrialRunner::play(std::span<const Trial> trials, double thi
                                        const std::function<void(std::size_t)>& onProgress) {
     const std::size_t batchSize = std::clamp<std::size_t>(trials.size() / jobs / 4, 1, LARGEST_BATCH);
     std::vector<Outcome> outcomes;
-    std::deque<drive::Subprocess> running;
-    for (std::span<const Trial> waiting = trials; outcomes.size() < trials.size(); running.pop_front()) {
-        while (!waiting.empty() && running.size() < jobs) {
-            const std::span<const Trial> batch = waiting.first(std::min(batchSize, waiting.size()));
-            running.emplace_back([&] { return playBatch(batch, thinkMillis); });
-            waiting = waiting.subspan(batch.size());
-        }
-        if (running.front().wait() != 0)
-            throw std::runtime_error("a game could not be played to its end");
-        const std::string& bytes = running.front().output();
-        for (std::size_t at = 0; at < bytes.size(); at += sizeof(Outcome)) {
-            std::memcpy(&outcomes.emplace_back(), &bytes[at], sizeof(Outcome));
-            onProgress(outcomes.size());
-        }
-    }
+    drive::forEachInSubprocess((trials.size() + batchSize - 1) / batchSize, jobs,
+                               [&](std::size_t batch) {
+                                   const std::span<const Trial> rest = trials.subspan(batch * batchSize);
+                                   return playBatch(rest.first(std::min(batchSize, rest.size())), thinkMillis);
+                               },
+                               [&](std::size_t /*batch*/, const std::optional<std::string>& bytes) {
+                                   if (!bytes)
+                                       throw std::runtime_error("a game could not be played to its end");
+                                   for (std::size_t at = 0; at < bytes->size(); at += sizeof(Outcome)) {
+                                       outcomes.push_back(
+                                           drive::fromOutput<Outcome>(std::string_view(*bytes).substr(at)));
+                                       onProgress(outcomes.size());
+                                   }
+                               });
     return outcomes;
 }
 
@@ -61,7 +59,7 @@ std::string TrialRunner::playBatch(std::span<const Trial> batch, double thinkMil
     for (const Trial& trial : batch) {
         try {
             const Outcome outcome = drive::inSubprocess([&] { return playHere(trial, thinkMillis); });
-            bytes.append(reinterpret_cast<const char*>(&outcome), sizeof outcome);
+            bytes += drive::toOutput(outcome);
         } catch (const std::runtime_error&) {
             throw std::runtime_error(
                 fmt::format("level {} crashed with the seed {}", trial.levelIndex + 1, trial.seed));

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <csignal>
+#include <deque>
 #include <filesystem>
 #include <utility>
 
@@ -102,6 +103,17 @@ int Subprocess::wait() {
     int status = 0;
     waitpid(std::exchange(_id, 0), &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void forEachInSubprocess(std::size_t count, unsigned jobs, const std::function<std::string(std::size_t)>& body,
+                         const std::function<void(std::size_t, const std::optional<std::string>&)>& take) {
+    std::deque<Subprocess> running;
+    for (std::size_t index = 0; index < count; ++index, running.pop_front()) {
+        while (running.size() < jobs && index + running.size() < count)
+            running.emplace_back([&body, next = index + running.size()] { return body(next); });
+        Subprocess& oldest = running.front();
+        take(index, oldest.wait() == 0 ? std::optional(oldest.output()) : std::nullopt);
+    }
 }
 
 } // namespace drive

@@ -43,19 +43,31 @@ private:
     std::string _output;
 };
 
+/// Runs `body` for each index below `count`, each in a process of its own and `jobs` at a time. `take` gets their
+/// outputs in that order, and none for a process that has failed.
+void forEachInSubprocess(std::size_t count, unsigned jobs, const std::function<std::string(std::size_t)>& body,
+                         const std::function<void(std::size_t, const std::optional<std::string>&)>& take);
+
+/// The way in which a plain value travels as output.
+template <typename Value>
+requires std::is_trivially_copyable_v<Value> std::string toOutput(const Value& value) {
+    return {reinterpret_cast<const char*>(&value), sizeof value};
+}
+
+template <typename Value>
+Value fromOutput(std::string_view output) {
+    Value value;
+    std::memcpy(&value, output.data(), sizeof value);
+    return value;
+}
+
 /// Runs a function in a process of its own, as each start of the application needs, and brings back its result.
 template <typename Function>
 auto inSubprocess(const Function& function) {
-    decltype(function()) result;
-    static_assert(std::is_trivially_copyable_v<decltype(result)>);
-    Subprocess child([&] {
-        result = function();
-        return std::string(reinterpret_cast<const char*>(&result), sizeof result);
-    });
+    Subprocess child([&] { return toOutput(function()); });
     if (child.wait() != 0)
         throw std::runtime_error("a subprocess has failed");
-    std::memcpy(&result, child.output().data(), sizeof result);
-    return result;
+    return fromOutput<decltype(function())>(child.output());
 }
 
 } // namespace drive
