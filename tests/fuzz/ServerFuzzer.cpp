@@ -1,4 +1,5 @@
 #include "platform/base/Log.h"
+#include "platform/net/Crypto.h"
 #include "tests/fuzz/Spoiler.h"
 #include "tests/testserver/FakeChannel.h"
 #include "tests/testserver/Samples.h"
@@ -74,6 +75,8 @@ struct Target {
 
 /// Whatever one client sends, all that the server says is well-formed, and it goes on serving the next.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // OpenSSL starts before the target, so that at the exit it stops after the target's threads.
+    [[maybe_unused]] static const base::Bytes startsOpenSsl = net::randomBytes(1);
     static std::optional<Target> target;
     static int inputs = 0;
     if (inputs++ % INPUTS_PER_SERVER == 0)
