@@ -17,8 +17,7 @@ void GameRoom::join(net::Channel& member) {
 }
 
 void GameRoom::offer(Score score) {
-    const auto place =
-        std::find_if(_best.begin(), _best.end(), [&](const Score& listed) { return listed.points < score.points; });
+    const auto place = std::ranges::find_if(_best, [&](const Score& listed) { return listed.points < score.points; });
     if (place - _best.begin() >= LIST_LENGTH)
         return;
     _best.insert(place, std::move(score));

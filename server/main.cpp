@@ -1,8 +1,9 @@
 #include "BuildSettings.h"
+#include "platform/base/CommandLine.h"
+#include "platform/base/Files.h"
 #include "platform/base/UserFolders.h"
 #include "server/Server.h"
 
-#include <CLI/CLI.hpp>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -30,41 +31,27 @@ void serve(net::Address address, const std::optional<net::Identity>& identity, c
     loop.run();
 }
 
-int run(int argc, char** argv) {
-    net::Address address{"127.0.0.1", settings::SERVER_PORT};
-    std::string data = base::userDataFolder("perkwell") / "server";
-    std::string certificate;
-    std::string key;
-
-    CLI::App app("Keeps Perkwell's accounts, high scores and photos.", "perkwell-server");
-    app.set_version_flag("--version", settings::VERSION);
-    app.add_option("--listen", address.host, "The address to listen on; beyond loopback it needs --cert and --key")
-        ->option_text("ADDR [" + address.host + "]");
-    app.add_option("--port", address.port, "The port; 0 picks a free one")
-        ->option_text("N [" + std::to_string(address.port) + "]")
-        ->check(CLI::Range(0, 65535));
-    app.add_option("--data", data, "The folder of the data")->option_text("DIR [" + data + "]");
-    auto* certificateOption = app.add_option("--cert", certificate, "The TLS certificate (PEM)")->option_text("FILE");
-    auto* keyOption = app.add_option("--key", key, "Its private key (PEM)")->option_text("FILE");
-    certificateOption->needs(keyOption);
-    keyOption->needs(certificateOption);
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::Success& request) {
-        return app.exit(request);
-    }
-
-    serve(address, *certificateOption ? std::optional(net::Identity{certificate, key}) : std::nullopt, data);
-    return EXIT_SUCCESS;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    try {
-        return run(argc, argv);
-    } catch (const std::exception& error) {
-        std::cerr << "perkwell-server: " << error.what() << '\n';
-        return EXIT_FAILURE;
-    }
+    net::Address address{"127.0.0.1", settings::SERVER_PORT};
+    std::filesystem::path data = base::userDataFolder("perkwell") / "server";
+    net::Identity identity;
+
+    base::CommandLine commandLine("perkwell-server", "Keeps Perkwell's accounts, high scores and photos.");
+    commandLine.option("--listen", "ADDR",
+                       "The address to listen on (" + address.host + "); beyond loopback it needs --cert and --key",
+                       [&](const std::string& text) { address.host = text; });
+    commandLine.option("--port", "N", "The port (" + std::to_string(address.port) + "); 0 picks a free one",
+                       address.port);
+    commandLine.option("--data", "DIR", "Where the data are kept (" + data.string() + ")", data);
+    commandLine.option("--cert", "FILE", "The TLS certificate (PEM)", identity.certificate);
+    commandLine.option("--key", "FILE", "Its private key (PEM)", identity.key);
+
+    return commandLine.run(argc, argv, [&] {
+        if (identity.certificate.empty() != identity.key.empty())
+            throw base::InputError("--cert and --key go together");
+        serve(address, identity.key.empty() ? std::nullopt : std::optional(identity), data);
+        return EXIT_SUCCESS;
+    });
 }

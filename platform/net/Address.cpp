@@ -12,7 +12,7 @@ namespace net {
 namespace {
 
 bool isHostName(std::string_view host) {
-    return !host.empty() && std::all_of(host.begin(), host.end(), [](unsigned char letter) {
+    return !host.empty() && std::ranges::all_of(host, [](unsigned char letter) {
         return std::isalnum(letter) || letter == '.' || letter == '-' || letter == '_';
     });
 }

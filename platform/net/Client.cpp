@@ -23,7 +23,7 @@ Client::Client(Listener listener) : _network(&Network::current()), _listener(std
 
 Client::~Client() {
     if (_network)
-        *std::find(_network->_clients.begin(), _network->_clients.end(), this) = nullptr;
+        *std::ranges::find(_network->_clients, this) = nullptr;
     detach();
 }
 

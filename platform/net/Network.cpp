@@ -32,8 +32,7 @@ void Network::poll() {
 }
 
 bool Network::isActive() const {
-    return std::any_of(_clients.begin(), _clients.end(),
-                       [](const Client* client) { return client && client->isActive(); });
+    return std::ranges::any_of(_clients, [](const Client* client) { return client && client->isActive(); });
 }
 
 } // namespace net

@@ -14,15 +14,14 @@ bool isLetterOrDigit(char c) {
 }
 
 bool isEmailPart(std::string_view part) {
-    return !part.empty() && isLetterOrDigit(part.front()) && std::all_of(part.begin(), part.end(), [](char c) {
-        return isLetterOrDigit(c) || c == '-' || c == '.' || c == '_';
-    });
+    return !part.empty() && isLetterOrDigit(part.front()) &&
+           std::ranges::all_of(part, [](char c) { return isLetterOrDigit(c) || c == '-' || c == '.' || c == '_'; });
 }
 
 } // namespace
 
 bool isAlphanumeric(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), isLetterOrDigit);
+    return std::ranges::all_of(text, isLetterOrDigit);
 }
 
 bool isEmailAddress(std::string_view text) {
@@ -32,7 +31,7 @@ bool isEmailAddress(std::string_view text) {
         return false;
     const std::string_view end = text.substr(dot + 1);
     return isEmailPart(text.substr(0, at)) && isEmailPart(text.substr(at + 1, dot - at - 1)) && end.size() >= 2 &&
-           end.size() <= 4 && std::all_of(end.begin(), end.end(), isLetter);
+           end.size() <= 4 && std::ranges::all_of(end, isLetter);
 }
 
 } // namespace net::protocol

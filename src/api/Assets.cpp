@@ -20,8 +20,8 @@ struct Frame {
     display::Point cornerInHD;
 };
 
-constexpr Frame THUMBNAIL_FRAME{Assets::SMALL_FRAME, pictures::THUMBNAIL.width, {3, 3}, {6, 6}};
-constexpr Frame FULL_PICTURE_FRAME{Assets::LARGE_FRAME, pictures::PREVIEW.width, {10, 11}, {21, 22}};
+constexpr Frame THUMBNAIL_FRAME{Assets::SMALL_FRAME, pictures::THUMB_IMAGE_RECT.width, {3, 3}, {6, 6}};
+constexpr Frame FULL_PICTURE_FRAME{Assets::LARGE_FRAME, pictures::PREVIEW_IMAGE_RECT.width, {10, 11}, {21, 22}};
 
 struct Photo {
     std::string name;
@@ -95,7 +95,7 @@ display::Texture addFacesnapBorderTexture(Photo& photo, bool isThumb) {
     auto page = photo.framed.lock();
     if (!page) {
         const display::Point corner = ZantoroAPI::UseHD() ? frame.cornerInHD : frame.corner;
-        const double scale = density * (ZantoroAPI::UseHD() ? 2 : 1) * frame.openingWidth / photo.pixels.width();
+        const double scale = density / Assets::textureScale() * frame.openingWidth / photo.pixels.width();
         display::Bitmap framed = pixelsOf(border);
         framed.draw(photo.pixels, {.a = scale, .d = scale, .tx = corner.x * density, .ty = corner.y * density},
                     display::Smoothing::Bilinear);
@@ -112,6 +112,10 @@ display::Bitmap scaleBitmapData(const display::Bitmap& source, int width) {
 }
 
 } // namespace
+
+double Assets::textureScale() {
+    return ZantoroAPI::UseHD() ? 0.5 : 1;
+}
 
 display::Texture Assets::getTexture(std::string_view name) {
     if (ZantoroAPI::UseHD()) {

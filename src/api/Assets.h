@@ -20,6 +20,8 @@ public:
     static constexpr std::size_t MAX_FULL_PICTURES = 24;
     static constexpr std::size_t MAX_THUMBNAILS = 256;
 
+    /// What the atlas's textures are drawn at: a half in HD mode, where they are twice as large.
+    static double textureScale();
     /// A region of the atlas, in HD mode its "-hd" twin if it has one. None for an unknown name.
     static display::Texture getTexture(std::string_view name);
     /// One of the share picture's parts, "facesnap-hdr-bg-wide" and "zt-mobile-logo"; none for any other name.

@@ -63,17 +63,21 @@ void ZantoroAPI::trackEvent(int aid, int dataInt, const std::string& dataVar) {
     RemoteAPI::trackEvent(aid, dataInt, dataVar);
 }
 
-void ZantoroAPI::open(Callback showCallback, Callback hideCallback, Callback action) {
-    display::Sprite& parent = *settings().base;
+display::Sprite& ZantoroAPI::getFacesnapScreen(Callback showCallback, Callback hideCallback) {
     onHidden = std::move(hideCallback);
     if (!overlay) {
         overlay = std::make_shared<screens::FacesnapHighScoresScreen>(settings().gameId, std::move(showCallback),
                                                                       hideScreen, settings().viewPort);
         // Its camera and its textures must not outlast the platform.
-        parent.addEventListener(display::events::REMOVED_FROM_STAGE, overlay.get(), [] { overlay.reset(); });
+        settings().base->addEventListener(display::events::REMOVED_FROM_STAGE, overlay.get(), [] { overlay.reset(); });
     }
-    overlay->addEventListenerOnce(display::events::ADDED_TO_STAGE, overlay.get(), std::move(action));
-    parent.addChild(overlay);
+    return *overlay;
+}
+
+void ZantoroAPI::open(Callback showCallback, Callback hideCallback, Callback action) {
+    display::Sprite& screen = getFacesnapScreen(std::move(showCallback), std::move(hideCallback));
+    screen.addEventListenerOnce(display::events::ADDED_TO_STAGE, &screen, std::move(action));
+    settings().base->addChild(overlay);
 }
 
 ZantoroAPI::Settings& ZantoroAPI::settings() {

@@ -33,6 +33,7 @@ public:
         /// Empty switches sharing off.
         std::string facebookAppId;
         std::shared_ptr<const display::Bitmap> gameIcon;
+        /// The layer behaves alike with and without it.
         bool isDebugMode = false;
         bool isWebMode = false;
     };
@@ -66,6 +67,8 @@ private:
     static Settings& settings();
     /// Says so in the log when it is not.
     static bool isInitialized();
+    /// Makes the overlay at the first asking.
+    static display::Sprite& getFacesnapScreen(Callback showCallback, Callback hideCallback);
     /// Puts the overlay on top of its parent; `action` runs when it next comes onto the stage.
     static void open(Callback showCallback, Callback hideCallback, Callback action);
 };

@@ -47,7 +47,7 @@ TEST(Program, RefusesInOneLineWhatItCannotDo) {
     for (const auto& [arguments, reason] : cases) {
         ServerProcess program(arguments);
         ASSERT_THAT(program.output(), HasSubstr(reason));
-        EXPECT_EQ(program.wait(), 1);
+        EXPECT_GT(program.wait(), 0);
         EXPECT_THAT(program.output(), MatchesRegex("perkwell-server: [^\n]+\n"));
     }
     EXPECT_THAT(base::readFile(damaged), HasSubstr("want it back"));

@@ -11,7 +11,7 @@ Sheet::Sheet(drive::Rig& rig) : _rig(rig) {
     layout = ui::VerticalLayout{.gap = 8};
     padding = ui::Insets::all(20);
     skins.normal =
-        std::make_shared<ui::TiledImage>(api::Assets::getTexture("ov_bg_block_333"), api::ThemeSkins::ztTextureScale());
+        std::make_shared<ui::TiledImage>(api::Assets::getTexture("ov_bg_block_333"), api::Assets::textureScale());
     setSize(SIZE.width, SIZE.height);
 }
 

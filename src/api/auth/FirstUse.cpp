@@ -34,13 +34,14 @@ void FirstUse::initialize() {
         RemoteAPI::navigateToURL(*event.dataAs<std::string>(), "api-firstuse");
     });
 
-    const auto agree = [this] {
+    const auto handleOKTouch = [this] {
         RemoteAPI::userAgreedToTerms();
         callback(true);
     };
+    const auto handleBackTouch = [this] { callback(false); };
     const auto buttons = panel->add<ui::LayoutGroup>(ui::AnchorLayout{});
-    buttons->addChild(makeButton("ok", agree))->anchors.left = BUTTON_INSET;
-    buttons->addChild(makeButton("back", [this] { callback(false); }))->anchors.right = BUTTON_INSET;
+    buttons->addChild(makeButton("ok", handleOKTouch))->anchors.left = BUTTON_INSET;
+    buttons->addChild(makeButton("back", handleBackTouch))->anchors.right = BUTTON_INSET;
 }
 
 } // namespace api::auth

@@ -35,7 +35,10 @@ Callback<LoginResultData> SignInForm::answerHandler(std::string_view logName) {
     const auto refused = guard([this] { clearPassword(); });
     return {_waiter, [logName, refused, succeeded = callback](const LoginResultData& answer) {
                 base::trace(logName, ": ", answer.success);
-                answer.success ? succeeded(true) : refused();
+                if (answer.success)
+                    succeeded(true);
+                else
+                    refused();
             }};
 }
 

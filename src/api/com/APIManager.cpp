@@ -16,9 +16,11 @@ APIManager::APIManager() : _userAgreedToTerms(_terms.text(TERMS_FIELD) == "true"
     initServerClient();
 }
 
-void APIManager::init(std::string gameName) {
+void APIManager::init(std::string gameName, std::string authkey, int authid) {
     base::trace("[CommMgr] init()");
-    _roomName = std::move(gameName);
+    _reqAuthkey = std::move(authkey);
+    _reqAuthid = authid;
+    _reqRoomName = std::move(gameName);
     if (display::Sprite* root = display::Display::current().root())
         root->addEventListener(display::events::REMOVED_FROM_STAGE, this, [this] { _connection->disconnect(); });
     connect();
@@ -38,7 +40,7 @@ void APIManager::userAgreedToTerms() {
 }
 
 void APIManager::getProgress() const {
-    ui.progress(_busy.empty());
+    ui.progress(_progressFlags.empty());
 }
 
 void APIManager::initServerClient() {
@@ -66,7 +68,7 @@ void APIManager::onEvent(const net::Event& event) {
 void APIManager::startAttempt() {
     _connection->connect();
     _status = ConnectStatus::Connecting;
-    setBusy(Busy::Connect);
+    updateProgress({Busy::Connect}, true);
     sendConnectStatus();
 }
 
@@ -90,7 +92,7 @@ void APIManager::onConnection(bool success) {
 }
 
 void APIManager::onSeriesFailed() {
-    clearBusy({Busy::Connect, Busy::Login, Busy::Signup, Busy::FacesnapImages});
+    updateProgress({Busy::Connect, Busy::Login, Busy::Signup, Busy::FacesnapImages}, false);
     cacheRequests();
     _status = ConnectStatus::NotConnected;
     _connectionFailed = true;
@@ -104,8 +106,8 @@ void APIManager::onConnectionLost() {
     _currentRoom.reset();
     // What was on the wire will never be answered.
     if (std::exchange(_signIn, {}).step != SignInStep::None)
-        clearBusy({Busy::Login, Busy::Signup});
-    clearBusy({Busy::FacesnapImages});
+        updateProgress({Busy::Login, Busy::Signup}, false);
+    updateProgress({Busy::FacesnapImages}, false);
     sendConnectStatus();
     trackEvent(activity::CONNECTION_LOST);
 }
@@ -114,16 +116,15 @@ void APIManager::sendConnectStatus() const {
     ui.connectStatus({_status});
 }
 
-void APIManager::setBusy(Busy key) {
-    if (_busy.insert(key).second && _busy.size() == 1)
-        getProgress();
-}
-
-void APIManager::clearBusy(std::initializer_list<Busy> keys) {
-    std::size_t cleared = 0;
-    for (const Busy key : keys)
-        cleared += _busy.erase(key);
-    if (cleared > 0 && _busy.empty())
+void APIManager::updateProgress(std::initializer_list<Busy> keys, bool isBusy) {
+    const bool wasIdle = _progressFlags.empty();
+    for (const Busy key : keys) {
+        if (isBusy)
+            _progressFlags.insert(key);
+        else
+            _progressFlags.erase(key);
+    }
+    if (_progressFlags.empty() != wasIdle)
         getProgress();
 }
 

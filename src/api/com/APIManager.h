@@ -29,12 +29,14 @@ public:
     bool useBinaryHighScores = false;
 
     /// Connects, if the terms are agreed. The game's name is that of its room.
-    void init(std::string gameName);
+    /// A key and an id above 0 are what the guest login is made with, until the first logout or refusal.
+    void init(std::string gameName, std::string authkey = "", int authid = -1);
 
     // The connection: APIManager.cpp.
 
     /// Starts a series of attempts, unless the client is connected or connecting. It needs the terms agreed.
     void connect();
+    void reconnect() { connect(); }
     bool isConnected() const { return _status == ConnectStatus::Connected; }
     bool isConnecting() const { return _status == ConnectStatus::Connecting; }
     bool hasAgreedToTerms() const { return _userAgreedToTerms; }
@@ -89,22 +91,29 @@ private:
     void onSeriesFailed();
     void onConnectionLost();
     void sendConnectStatus() const;
-    void setBusy(Busy key);
-    void clearBusy(std::initializer_list<Busy> keys);
+    void updateProgress(std::initializer_list<Busy> keys, bool isBusy);
     void showPopup(const std::string& title, const std::string& text);
+    void systemMessage(const std::string& text) { showPopup("Trundlebot says...", text); }
+    void errorMessage(const std::string& text) { showPopup("Crap On a Cracker!", text); }
     void respond(const std::optional<Response>& response) const;
 
     void setLoggedIn(bool loggedIn);
     void loginAsGuest();
     void runQueuedSignIn();
+    void sendUserSaltRequest(const std::string& username, const std::string& password);
+    void sendSignUpRequest(const Credentials& newUser);
     void processUserSaltResponse(const net::ServerObject& answer);
     void processSignUpResponse(const net::ServerObject& answer);
     void switchToUser();
+    void loginAfterGuestLogout();
     void onLogout();
     void onLogin(const net::Login& login);
     void onLoginError(const std::string& message);
+    void joinRoom();
+    void handleUserSaltError(std::string_view code);
     void handleSignUpError(std::string_view code);
     void endFailedLogin();
+    void clearRequestCredentials();
     void reportSignInError(ResponseType<LoginResultData> type, std::string_view text);
 
     void sendExtensionRequest(const char* kind, ServerRequestData request);
@@ -112,6 +121,8 @@ private:
     void processQueuedRequests(bool incAuthReqs, bool incRoomReqs);
     void cacheRequests();
     void processCachedRequests();
+    void processQueuedRoomVarsRequests(const std::string& room);
+    void processCachedTrackingEvents();
     void onExtensionResponse(const net::ExtensionResponse& answer);
     void onJoinRoom(const std::string& room);
     void onJoinRoomError(const std::string& message);
@@ -125,11 +136,11 @@ private:
     int _connectionRetries = 0;
     /// A whole series has failed in this run. From then on a request starts no connection, but is stored.
     bool _connectionFailed = false;
-    std::set<Busy> _busy;
+    std::set<Busy> _progressFlags;
     LocalStore _terms{"zt_api_termsagreed"};
     bool _userAgreedToTerms;
 
-    std::string _roomName;
+    std::string _reqRoomName;
     /// The room joined last.
     std::optional<std::string> _currentRoom;
     std::string _username;
@@ -139,6 +150,8 @@ private:
     bool _isLoggingIn = false;
     /// Keeps the guest session that follows a failed login from asking for a login again.
     bool _loginErrorOccurred = false;
+    std::string _reqAuthkey;
+    int _reqAuthid = -1;
     SignIn _signIn;
     std::optional<Credentials> _queuedLogin;
     std::optional<Credentials> _queuedSignup;

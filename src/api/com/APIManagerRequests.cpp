@@ -9,7 +9,7 @@ namespace api {
 namespace protocol = net::protocol;
 
 void APIManager::requestPictures(const std::string& gameid, const std::vector<std::string>& dataids) {
-    setBusy(Busy::FacesnapImages);
+    updateProgress({Busy::FacesnapImages}, true);
     sendExtensionRequest(kinds::FACESNAP_IMAGES, {protocol::PLAYER_DATA_REQUEST, pictureParameters(gameid, dataids)});
 }
 
@@ -85,7 +85,7 @@ void APIManager::cacheRequests() {
     _queuedRoomVarsRequests.store();
     _requestCache.flush();
     // A picture request has been dropped with the queues, so nothing will answer it.
-    clearBusy({Busy::FacesnapImages});
+    updateProgress({Busy::FacesnapImages}, false);
 }
 
 void APIManager::processCachedRequests() {
@@ -97,10 +97,10 @@ void APIManager::processCachedRequests() {
 void APIManager::onExtensionResponse(const net::ExtensionResponse& answer) {
     const std::string command = base::toLower(answer.command);
     if (command == protocol::FACESNAP_IMAGES) {
-        clearBusy({Busy::FacesnapImages});
+        updateProgress({Busy::FacesnapImages}, false);
         respond(readPictures(answer.parameters));
     } else if (command == protocol::PLAYER_DATA) {
-        respond(readPlayerData(answer.parameters));
+        respond(processPlayerDataResponse(answer.parameters));
     } else if (command == protocol::USER_SALT) {
         processUserSaltResponse(answer.parameters);
     } else if (command == protocol::SIGNUP) {
@@ -115,15 +115,23 @@ void APIManager::onJoinRoom(const std::string& room) {
     if (!isJoinedGameRoom())
         return;
     processQueuedRequests(_isLoggedIn, true);
+    processQueuedRoomVarsRequests(room);
+    processCachedTrackingEvents();
+}
+
+void APIManager::processQueuedRoomVarsRequests(const std::string& room) {
     _queuedRoomVarsRequests.release([&](const RoomVarsRequestData& read) { return read.room == room; },
                                     [&](const RoomVarsRequestData& read) { processRoomVarResponse(read.type, room); });
+}
+
+void APIManager::processCachedTrackingEvents() {
     for (net::ServerObject& batch : _tracker.takeBatches())
         sendExtensionRequest(kinds::CACHED_TRACKING, {protocol::CACHED_TRACKING_REQUEST, std::move(batch)});
 }
 
 void APIManager::onJoinRoomError(const std::string& message) {
     _currentRoom.reset();
-    showPopup("Crap On a Cracker!", ui::escapeHtml(message));
+    errorMessage(ui::escapeHtml(message));
 }
 
 void APIManager::onRoomVarsUpdate(const net::RoomVariablesUpdate& update) {

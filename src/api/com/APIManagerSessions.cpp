@@ -10,12 +10,14 @@ namespace protocol = net::protocol;
 void APIManager::login(const std::string& username, const std::string& password) {
     if (isSigningIn())
         return;
-    setBusy(Busy::Login);
-    if (!isConnected()) {
-        _queuedLogin = {username, password};
-        connect();
-        return;
-    }
+    updateProgress({Busy::Login}, true);
+    if (isConnected())
+        return sendUserSaltRequest(username, password);
+    _queuedLogin = {username, password};
+    connect();
+}
+
+void APIManager::sendUserSaltRequest(const std::string& username, const std::string& password) {
     _signIn = {SignInStep::Salt, username, password};
     _connection->sendRequest(net::ExtensionRequest{protocol::USER_SALT, {{"Username", username}}});
 }
@@ -23,12 +25,15 @@ void APIManager::login(const std::string& username, const std::string& password)
 void APIManager::signup(const std::string& username, const std::string& password, const std::string& email) {
     if (isSigningIn())
         return;
-    setBusy(Busy::Signup);
-    if (!isConnected()) {
-        _queuedSignup = {username, password, email};
-        connect();
-        return;
-    }
+    updateProgress({Busy::Signup}, true);
+    if (isConnected())
+        return sendSignUpRequest({username, password, email});
+    _queuedSignup = {username, password, email};
+    connect();
+}
+
+void APIManager::sendSignUpRequest(const Credentials& newUser) {
+    const auto& [username, password, email] = newUser;
     if (username.empty() || password.empty() || email.empty())
         return handleSignUpError("");
 
@@ -40,7 +45,7 @@ void APIManager::signup(const std::string& username, const std::string& password
 }
 
 void APIManager::logout() {
-    setBusy(Busy::Login);
+    updateProgress({Busy::Login}, true);
     _connection->logout();
 }
 
@@ -55,7 +60,7 @@ void APIManager::setLoggedIn(bool loggedIn) {
 
 void APIManager::loginAsGuest() {
     _isLoggingIn = true;
-    _connection->login("", "");
+    _connection->login(_reqAuthid > 0 ? std::to_string(_reqAuthid) : "", _reqAuthkey);
 }
 
 void APIManager::runQueuedSignIn() {
@@ -77,8 +82,7 @@ void APIManager::processUserSaltResponse(const net::ServerObject& answer) {
         _signIn.password = *hash;
         switchToUser();
     } else {
-        endFailedLogin();
-        reportSignInError(responses::LOGIN, CommErrorMsgs::forSalt(salt));
+        handleUserSaltError(salt);
     }
 }
 
@@ -102,12 +106,15 @@ void APIManager::onLogout() {
     setLoggedIn(false);
     const bool isSwitch = _signIn.step == SignInStep::Logout;
     trackEvent(activity::LOGOUT, isSwitch ? 0 : 1);
-    if (isSwitch) {
-        _signIn.step = SignInStep::Login;
-        _connection->login(_signIn.username, std::exchange(_signIn.password, {}));
-    } else {
-        loginAsGuest();
-    }
+    if (isSwitch)
+        return loginAfterGuestLogout();
+    clearRequestCredentials();
+    loginAsGuest();
+}
+
+void APIManager::loginAfterGuestLogout() {
+    _signIn.step = SignInStep::Login;
+    _connection->login(_signIn.username, std::exchange(_signIn.password, {}));
 }
 
 void APIManager::onLogin(const net::Login& login) {
@@ -117,20 +124,24 @@ void APIManager::onLogin(const net::Login& login) {
         processQueuedRequests(false, false);
         if (!_queuedAuthRequests.empty() && !_loginErrorOccurred && onLoginNeeded)
             onLoginNeeded();
-        clearBusy({Busy::Connect, Busy::Signup, Busy::Login});
+        updateProgress({Busy::Connect, Busy::Signup, Busy::Login}, false);
         trackEvent(activity::LOGIN, 0);
     } else {
         _userid = login.data.get<int>("UserID").value_or(_userid);
         _signIn = {};
         setLoggedIn(true);
-        clearBusy({Busy::Connect, Busy::Signup, Busy::Login});
+        updateProgress({Busy::Connect, Busy::Signup, Busy::Login}, false);
         _loginErrorOccurred = false;
         trackEvent(activity::LOGIN, 1);
         respond(Response(responses::LOGIN, {.success = true}));
     }
     _isLoggingIn = false;
-    if (!_roomName.empty() && _roomName != protocol::LOBBY && !_connection->isRoomJoined(_roomName))
-        _connection->sendRequest(net::JoinRoomRequest{_roomName});
+    joinRoom();
+}
+
+void APIManager::joinRoom() {
+    if (!_reqRoomName.empty() && _reqRoomName != protocol::LOBBY && !_connection->isRoomJoined(_reqRoomName))
+        _connection->sendRequest(net::JoinRoomRequest{_reqRoomName});
 }
 
 void APIManager::onLoginError(const std::string& message) {
@@ -142,9 +153,15 @@ void APIManager::onLoginError(const std::string& message) {
     reportSignInError(responses::LOGIN, CommErrorMsgs::forLogin(message));
 }
 
+void APIManager::handleUserSaltError(std::string_view code) {
+    endFailedLogin();
+    reportSignInError(responses::LOGIN, CommErrorMsgs::forSalt(code));
+}
+
 void APIManager::handleSignUpError(std::string_view code) {
     _signIn = {};
-    clearBusy({Busy::Signup});
+    clearRequestCredentials();
+    updateProgress({Busy::Signup}, false);
     trackEvent(activity::SIGNUP_ERROR);
     reportSignInError(responses::SIGNUP_FAILED, CommErrorMsgs::forSignup(code));
 }
@@ -152,12 +169,18 @@ void APIManager::handleSignUpError(std::string_view code) {
 void APIManager::endFailedLogin() {
     _isLoggingIn = false;
     _signIn = {};
-    clearBusy({Busy::Login});
+    clearRequestCredentials();
+    updateProgress({Busy::Login}, false);
     trackEvent(activity::LOGIN_ERROR);
 }
 
+void APIManager::clearRequestCredentials() {
+    _reqAuthkey.clear();
+    _reqAuthid = -1;
+}
+
 void APIManager::reportSignInError(ResponseType<LoginResultData> type, std::string_view text) {
-    showPopup("Trundlebot says...", std::string(text));
+    systemMessage(std::string(text));
     respond(Response(type, {.success = false, .err = std::string(text)}));
 }
 

@@ -24,7 +24,7 @@ const base::Bytes* findPicture(const net::ServerObject& data, const protocol::Pi
 
 void setThumbnail(FacesnapHighScore& entry, const base::Bytes& bytes) {
     entry.hasImage = true;
-    entry.iconTexture = Assets::addFacesnapFromByteArray(entry.ID(), "", bytes, pictures::THUMBNAIL, true);
+    entry.iconTexture = Assets::addFacesnapFromByteArray(entry.ID(), "", bytes, pictures::THUMB_IMAGE_RECT, true);
 }
 
 bool keepFullPicture(const std::string& id, const base::Bytes& bytes, display::Size size) {
@@ -64,14 +64,15 @@ std::optional<Response> readPictures(const net::ServerObject& answer) {
     for (const net::ServerObject* picture : answer.objectsIn("Images")) {
         const auto* id = picture->find<std::string>("DataID");
         const auto* bytes = picture->find<base::Bytes>("Data");
-        const display::Size size = isTagged(*picture, protocol::FULL_PICTURE) ? pictures::FULL : pictures::OLD_FULL;
+        const display::Size size =
+            isTagged(*picture, protocol::FULL_PICTURE) ? pictures::FULL_IMAGE_RECT : pictures::FULL_IMAGE_RECT_320;
         if (id && bytes && keepFullPicture(*id, *bytes, size))
             kept.ids.push_back(*id);
     }
     return Response(responses::FACESNAP_IMAGES, std::move(kept));
 }
 
-std::optional<Response> readPlayerData(const net::ServerObject& answer) {
+std::optional<Response> processPlayerDataResponse(const net::ServerObject& answer) {
     const std::string username = answer.get<std::string>("Username").value_or("");
     const auto* data = answer.find<net::ServerObject>("Data");
     const int score = data ? data->get<int>("DataInt").value_or(0) : 0;
@@ -84,9 +85,9 @@ std::optional<Response> readPlayerData(const net::ServerObject& answer) {
     if (const auto* thumbnail = findPicture(*data, protocol::THUMBNAIL)) {
         setThumbnail(entry, *thumbnail);
         if (const auto* old = findPicture(*data, protocol::OLD_FULL_PICTURE))
-            keepFullPicture(entry.ID(), *old, pictures::OLD_FULL);
+            keepFullPicture(entry.ID(), *old, pictures::FULL_IMAGE_RECT_320);
         else if (const auto* full = findPicture(*data, protocol::FULL_PICTURE))
-            keepFullPicture(entry.ID(), *full, pictures::FULL);
+            keepFullPicture(entry.ID(), *full, pictures::FULL_IMAGE_RECT);
     }
     return Response(responses::PLAYER_SCORE, {std::move(entry)});
 }

@@ -9,7 +9,7 @@ namespace api {
 
 std::optional<Response> readPictures(const net::ServerObject& answer);
 /// The player's own entry, just posted.
-std::optional<Response> readPlayerData(const net::ServerObject& answer);
+std::optional<Response> processPlayerDataResponse(const net::ServerObject& answer);
 /// One of the two lists in a room's variables.
 std::optional<Response> readHighScores(const std::string& variable, const net::ServerObject& variables);
 

@@ -1,8 +1,8 @@
 #include "api/com/CommErrorMsgs.h"
 
-#include "platform/base/Text.h"
-
+#include <cctype>
 #include <span>
+#include <string>
 
 namespace api {
 namespace {
@@ -15,10 +15,10 @@ struct Meaning {
 };
 
 constexpr Meaning LOGIN_CODES[] = {
-    {"nousername", Msgs::LOGIN_NOUSERNAME},     {"badusrpwd", Msgs::LOGIN_BADUSRPWD},
-    {"updatepwd", Msgs::LOGIN_UPDATEPWD},       {"usrpwdupdate", Msgs::LOGIN_UPDATEPWD},
-    {"usrlockedout", Msgs::LOGIN_USRLOCKEDOUT}, {"usrnotfound", Msgs::LOGIN_USRNOTFOUND},
-    {"loginerror", Msgs::LOGIN_ERROR},          {"error", Msgs::GENERAL_ERROR},
+    {"NOUSERNAME", Msgs::LOGIN_NOUSERNAME},     {"BADUSRPWD", Msgs::LOGIN_BADUSRPWD},
+    {"UPDATEPWD", Msgs::LOGIN_UPDATEPWD},       {"USRPWDUPDATE", Msgs::LOGIN_UPDATEPWD},
+    {"USRLOCKEDOUT", Msgs::LOGIN_USRLOCKEDOUT}, {"USRNOTFOUND", Msgs::LOGIN_USRNOTFOUND},
+    {"LOGINERROR", Msgs::LOGIN_ERROR},          {"ERROR", Msgs::GENERAL_ERROR},
 };
 
 constexpr Meaning SALT_CODES[] = {
@@ -44,7 +44,10 @@ Msgs::Text lookUp(std::span<const Meaning> table, std::string_view code, Msgs::T
 } // namespace
 
 Msgs::Text CommErrorMsgs::forLogin(std::string_view message) {
-    return lookUp(LOGIN_CODES, base::toLower(message), DEFAULT_ERROR);
+    std::string code(message);
+    for (char& letter : code)
+        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    return lookUp(LOGIN_CODES, code, DEFAULT_ERROR);
 }
 
 Msgs::Text CommErrorMsgs::forSalt(std::string_view code) {

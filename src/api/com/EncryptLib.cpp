@@ -4,10 +4,13 @@
 #include "platform/net/Crypto.h"
 #include "platform/net/Protocol.h"
 
+#include <algorithm>
+
 namespace api {
 namespace {
 
-void appendUtf16(base::Bytes& bytes, std::string_view text) {
+base::Bytes StringToUTF16ByteArray(std::string_view text) {
+    base::Bytes bytes;
     const auto appendUnit = [&bytes](char32_t unit) {
         bytes.push_back(static_cast<std::uint8_t>(unit));
         bytes.push_back(static_cast<std::uint8_t>(unit >> 8U));
@@ -21,6 +24,7 @@ void appendUtf16(base::Bytes& bytes, std::string_view text) {
             appendUnit(0xDC00 + (letter & 0x3FFU));
         }
     }
+    return bytes;
 }
 
 } // namespace
@@ -29,7 +33,7 @@ std::optional<std::string> EncryptLib::EncryptPassword(std::string_view password
     std::optional<base::Bytes> bytes = net::fromBase64(salt);
     if (!bytes)
         return std::nullopt;
-    appendUtf16(*bytes, password);
+    std::ranges::copy(StringToUTF16ByteArray(password), std::back_inserter(*bytes));
     return net::toHex(net::sha256(*bytes));
 }
 

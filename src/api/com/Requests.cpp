@@ -18,8 +18,10 @@ bool kinds::needsLogin(std::string_view kind) {
 }
 
 display::Bitmap makeThumbnail(const display::Bitmap& picture) {
-    const auto shrunk = [](int pixels) { return pixels * pictures::THUMBNAIL.width / pictures::FULL.width; };
-    const double scale = static_cast<double>(pictures::THUMBNAIL.width) / pictures::FULL.width;
+    const auto shrunk = [](int pixels) {
+        return pixels * pictures::THUMB_IMAGE_RECT.width / pictures::FULL_IMAGE_RECT.width;
+    };
+    const double scale = static_cast<double>(pictures::THUMB_IMAGE_RECT.width) / pictures::FULL_IMAGE_RECT.width;
     display::Bitmap thumbnail(shrunk(picture.width()), shrunk(picture.height()));
     thumbnail.draw(picture, display::Matrix{.a = scale, .d = scale}, display::Smoothing::Bilinear);
     return thumbnail;

@@ -8,6 +8,7 @@
 namespace api {
 namespace {
 
+constexpr const char* GUID = "guid";
 constexpr const char* LAST_CACHED_VID = "lastCachedVID";
 constexpr const char* CACHED_VISITS = "cachedVisits";
 constexpr const char* VISITS = "visits";
@@ -20,8 +21,8 @@ net::ServerObject batch(int vid, net::ServerArray events, bool isCurrentVisit) {
 } // namespace
 
 net::ServerObject Tracker::makeEvent(int aid, int dataInt, const std::string& dataVar) const {
-    net::ServerObject event{{"PlayerGUID", _playerGUID},
-                            {"PlayerVID", _localVID},
+    net::ServerObject event{{"PlayerGUID", _tkPlayerGUID},
+                            {"PlayerVID", _tkLocalVID},
                             {"AID", aid},
                             {"DateTime", base::Clock::current().date()}};
     if (dataInt >= 0)
@@ -32,9 +33,9 @@ net::ServerObject Tracker::makeEvent(int aid, int dataInt, const std::string& da
 }
 
 void Tracker::cacheTrackingEvent(const net::ServerObject& event) {
-    const bool isNumbered = _localVID >= 0;
+    const bool isNumbered = _tkLocalVID >= 0;
     _store.append(isNumbered ? VISITS : CACHED_VISITS,
-                  {{"VID", isNumbered ? _localVID : cacheVID()}, {"Event", event}});
+                  {{"VID", isNumbered ? _tkLocalVID : cacheVID()}, {"Event", event}});
     _store.flush();
 }
 
@@ -43,27 +44,35 @@ std::vector<net::ServerObject> Tracker::takeBatches() {
     for (auto& [vid, events] : takeVisits(VISITS))
         batches.push_back(batch(vid, std::move(events), false));
     for (auto& [vid, events] : takeVisits(CACHED_VISITS))
-        batches.push_back(batch(-1, std::move(events), vid == _cacheVID));
+        batches.push_back(batch(-1, std::move(events), vid == _tkCacheVID));
     _store.flush();
     return batches;
 }
 
 void Tracker::processTrackingResponse(const net::ServerObject& answer) {
-    if (const auto* guid = answer.find<std::string>("PlayerGUID"); guid && !guid->empty() && *guid != _playerGUID) {
-        _playerGUID = *guid;
-        _store.setText(GUID, _playerGUID);
-        _store.flush();
+    if (const auto* guid = answer.find<std::string>("PlayerGUID"); guid && !guid->empty() && *guid != _tkPlayerGUID) {
+        _tkPlayerGUID = *guid;
+        setCachedPlayerGUID(*guid);
     }
     if (const int vid = answer.get<int>("PlayerVID").value_or(0); vid > 0)
-        _localVID = vid;
+        _tkLocalVID = vid;
+}
+
+std::string Tracker::getCachedPlayerGUID() const {
+    return _store.text(GUID);
+}
+
+void Tracker::setCachedPlayerGUID(const std::string& guid) {
+    _store.setText(GUID, guid);
+    _store.flush();
 }
 
 int Tracker::cacheVID() {
-    if (_cacheVID < 0) {
-        _cacheVID = std::max(FIRST_CACHE_VID, base::toInt(base::textToNumber(_store.text(LAST_CACHED_VID)) + 1));
-        _store.setText(LAST_CACHED_VID, std::to_string(_cacheVID));
+    if (_tkCacheVID < 0) {
+        _tkCacheVID = std::max(FIRST_CACHE_VID, base::toInt(base::textToNumber(_store.text(LAST_CACHED_VID)) + 1));
+        _store.setText(LAST_CACHED_VID, std::to_string(_tkCacheVID));
     }
-    return _cacheVID;
+    return _tkCacheVID;
 }
 
 std::map<int, net::ServerArray> Tracker::takeVisits(const std::string& field) {

@@ -7,7 +7,7 @@ namespace api {
 /// The player's tracking id, the numbers of this run's visit, and the events that wait for the game's room.
 class Tracker {
 public:
-    Tracker() : _playerGUID(_store.text(GUID)) {}
+    Tracker() : _tkPlayerGUID(getCachedPlayerGUID()) {}
 
     /// An event that happens now, as the server takes it.
     net::ServerObject makeEvent(int aid, int dataInt, const std::string& dataVar) const;
@@ -19,17 +19,17 @@ public:
     void processTrackingResponse(const net::ServerObject& answer);
 
 private:
-    static constexpr const char* GUID = "guid";
-
+    std::string getCachedPlayerGUID() const;
+    void setCachedPlayerGUID(const std::string& guid);
     int cacheVID();
     std::map<int, net::ServerArray> takeVisits(const std::string& field);
 
     LocalStore _store{"zt_tk"};
-    std::string _playerGUID;
+    std::string _tkPlayerGUID;
     /// The server's number for this visit.
-    int _localVID = -1;
+    int _tkLocalVID = -1;
     /// Our own.
-    int _cacheVID = -1;
+    int _tkCacheVID = -1;
 };
 
 } // namespace api

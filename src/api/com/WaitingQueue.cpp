@@ -43,8 +43,7 @@ template <typename Entry>
 void WaitingQueue<Entry>::release(const std::function<bool(const Entry&)>& isReady,
                                   const std::function<void(const Entry&)>& send) {
     for (std::size_t left = _waiting.size(); left > 0; --left) {
-        const auto next =
-            std::find_if(_waiting.begin(), _waiting.end(), [&](const Waiting& each) { return isReady(each.entry); });
+        const auto next = std::ranges::find_if(_waiting, [&](const Waiting& each) { return isReady(each.entry); });
         if (next == _waiting.end())
             return;
         const Waiting taken = std::move(*next);
@@ -58,7 +57,7 @@ void WaitingQueue<Entry>::release(const std::function<bool(const Entry&)>& isRea
 template <typename Entry>
 void WaitingQueue<Entry>::store() {
     for (const auto& [entry, isStored] : _waiting) {
-        if (!isStored && std::count(DO_NOT_CACHE_LIST.begin(), DO_NOT_CACHE_LIST.end(), entry.type) == 0)
+        if (!isStored && std::ranges::count(DO_NOT_CACHE_LIST, entry.type) == 0)
             _store.append(_field, toStored(entry));
     }
     _waiting.clear();
@@ -78,7 +77,7 @@ void WaitingQueue<Entry>::readBack() {
 template <typename Entry>
 void WaitingQueue<Entry>::forget(const Entry& entry) {
     std::vector<net::ServerObject> stored = _store.list(_field);
-    if (const auto sent = std::find(stored.begin(), stored.end(), toStored(entry)); sent != stored.end())
+    if (const auto sent = std::ranges::find(stored, toStored(entry)); sent != stored.end())
         stored.erase(sent);
     _store.setList(_field, stored);
     _store.flush();

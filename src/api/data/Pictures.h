@@ -10,10 +10,10 @@ constexpr display::Size sizeOf(const net::protocol::PictureFormat& format) {
     return {format.width, format.height};
 }
 
-inline constexpr display::Size FULL = sizeOf(net::protocol::FULL_PICTURE);
-inline constexpr display::Size OLD_FULL = sizeOf(net::protocol::OLD_FULL_PICTURE);
-inline constexpr display::Size THUMBNAIL = sizeOf(net::protocol::THUMBNAIL);
+inline constexpr display::Size FULL_IMAGE_RECT = sizeOf(net::protocol::FULL_PICTURE);
+inline constexpr display::Size FULL_IMAGE_RECT_320 = sizeOf(net::protocol::OLD_FULL_PICTURE);
+inline constexpr display::Size THUMB_IMAGE_RECT = sizeOf(net::protocol::THUMBNAIL);
 /// The opening of the large frame.
-inline constexpr display::Size PREVIEW{320, 240};
+inline constexpr display::Size PREVIEW_IMAGE_RECT{320, 240};
 
 } // namespace api::pictures

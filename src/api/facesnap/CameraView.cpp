@@ -20,7 +20,7 @@ services::Cameras& cameras() {
 }
 
 const char* nameOf(CameraView::Position position) {
-    return position == CameraView::Position::Back ? "back" : "front";
+    return position == CameraView::POSITION_BACK ? "back" : "front";
 }
 
 std::string namesOf(const std::vector<services::CameraInfo>& list) {
@@ -56,7 +56,7 @@ void CameraView::init(const Settings& settings) {
 bool CameraView::selectCamera(Position position) {
     base::trace("selectCamera: ", nameOf(position), ",curr=", _selection ? _selection->index : -1);
     if (position == Position::Unknown)
-        position = Position::Front;
+        position = POSITION_FRONT;
     disposeCamera();
 
     const std::vector<services::CameraInfo> list = cameras().list();
@@ -69,7 +69,7 @@ bool CameraView::selectCamera(Position position) {
     const int index = found == list.end() ? 0 : static_cast<int>(found - list.begin());
     _selection = {index, list[index].position};
     if (!isIOS && _selection->position != Position::Unknown)
-        _mirror = _selection->position == Position::Front;
+        _mirror = _selection->position == POSITION_FRONT;
 
     const display::Size size = _settings.captureSize;
     _camera = cameras().open(index, {_settings.rotate ? display::Size{size.height, size.width} : size, _settings.fps});
@@ -79,7 +79,7 @@ bool CameraView::selectCamera(Position position) {
 }
 
 bool CameraView::swapCamera() {
-    return _selection && selectCamera(_selection->position == Position::Front ? Position::Back : Position::Front);
+    return _selection && selectCamera(_selection->position == POSITION_FRONT ? POSITION_BACK : POSITION_FRONT);
 }
 
 void CameraView::disposeCamera() {
@@ -97,31 +97,40 @@ void CameraView::resume() {
 }
 
 std::optional<Bitmap> CameraView::getImage() const {
-    if (!_frame)
+    if (!_bmd)
         return std::nullopt;
     Bitmap still(_settings.captureSize.width, _settings.captureSize.height, BLANK);
-    still.draw(*_frame, Matrix{.a = 1 / _settings.downSample, .d = 1 / _settings.downSample});
+    still.draw(*_bmd, Matrix{.a = 1 / _settings.downSample, .d = 1 / _settings.downSample});
+    return still;
+}
+
+std::optional<Bitmap> CameraView::getLiveImage() {
+    if (!_camera)
+        return std::nullopt;
+    _camera->takeFrame(_video);
+    Bitmap still(_settings.captureSize.width, _settings.captureSize.height, BLANK);
+    still.draw(_video, frameTransform());
     return still;
 }
 
 void CameraView::buildPreview() {
     const auto sampled = [this](int length) { return std::max(1, static_cast<int>(length * _settings.downSample)); };
-    _frame.emplace(sampled(_settings.captureSize.width), sampled(_settings.captureSize.height), BLANK);
-    _preview = std::make_shared<display::Image>(display::Texture::fromBitmap(*_frame, _settings.downSample));
-    _preview->setScale(_settings.scalePreview);
-    _preview->opaque = true;
+    _bmd.emplace(sampled(_settings.captureSize.width), sampled(_settings.captureSize.height), BLANK);
+    _image = std::make_shared<display::Image>(display::Texture::fromBitmap(*_bmd, _settings.downSample));
+    _image->setScale(_settings.scalePreview);
+    _image->opaque = true;
 
     const auto border =
-        add<display::Quad>(_preview->width() + 2 * BORDER, _preview->height() + 2 * BORDER, _settings.borderColor);
+        add<display::Quad>(_image->width() + 2 * BORDER, _image->height() + 2 * BORDER, _settings.borderColor);
     border->setPosition(-BORDER, -BORDER);
-    addChild(_preview);
-    border->visible = _preview->visible = false;
+    addChild(_image);
+    border->visible = _image->visible = false;
 }
 
 void CameraView::removePreview() {
     pause();
     _camera.reset();
-    _preview.reset();
+    _image.reset();
     removeChildren(true);
 }
 
@@ -132,8 +141,8 @@ void CameraView::copyFrame() {
         removePreview();
         dispatch(FAILED);
     } else if (_camera->takeFrame(_video)) {
-        _frame->draw(_video, frameTransform());
-        _preview->texture().page()->edit() = *_frame;
+        _bmd->draw(_video, Matrix{.a = _settings.downSample, .d = _settings.downSample} * frameTransform());
+        _image->texture().page()->edit() = *_bmd;
         for (const auto& child : children())
             child->visible = true;
     }
@@ -143,7 +152,7 @@ Matrix CameraView::frameTransform() const {
     const double width = _settings.captureSize.width;
     const Matrix turning = _settings.rotate ? Matrix{.a = 0, .b = 1, .c = -1, .d = 0, .tx = width} : Matrix{};
     const Matrix mirroring = _mirror ? Matrix{.a = -1, .tx = width} : Matrix{};
-    return Matrix{.a = _settings.downSample, .d = _settings.downSample} * mirroring * turning;
+    return mirroring * turning;
 }
 
 } // namespace api

@@ -15,6 +15,8 @@ public:
     /// Sent, not bubbling, when the selected camera turns out to be busy, refused or gone. The preview has been
     /// removed.
     static constexpr std::string_view FAILED = "camerafailed";
+    static constexpr Position POSITION_FRONT = Position::Front;
+    static constexpr Position POSITION_BACK = Position::Back;
     static constexpr double DOWNSAMPLE_MIN = 0.001;
     static constexpr unsigned MAX_FRAME_RATE = 99;
 
@@ -39,7 +41,7 @@ public:
     void init(const Settings& settings);
 
     /// Takes the default camera when there is none at that position; false when there is none at all.
-    bool selectCamera(Position position = Position::Front);
+    bool selectCamera(Position position = POSITION_FRONT);
     /// Selects the other position. False, with nothing changed, while no camera is selected.
     bool swapCamera();
     /// Turns the camera off and removes the preview. The mirror state and the last frame stay.
@@ -48,11 +50,14 @@ public:
     /// Freezes the preview; the camera stays on.
     void pause();
     void resume();
+    void shutdown() { pause(); }
 
     /// Whether the preview shows a frame of the camera.
-    bool hasPicture() const { return _preview && _preview->visible; }
+    bool hasPicture() const { return _image && _image->visible; }
     /// What the preview shows, or showed last, at the capture size. None before the first selection.
     std::optional<display::Bitmap> getImage() const;
+    /// What the camera sees now, also while the preview is frozen. None without a camera.
+    std::optional<display::Bitmap> getLiveImage();
 
     bool mirror() const { return _mirror; }
     void reflect() { _mirror = !_mirror; }
@@ -66,7 +71,7 @@ private:
     void buildPreview();
     void removePreview();
     void copyFrame();
-    /// From the camera's frame to ours.
+    /// Turns and mirrors the camera's frame.
     display::Matrix frameTransform() const;
 
     Settings _settings;
@@ -76,8 +81,8 @@ private:
     std::unique_ptr<services::Camera> _camera;
     /// The latest frame as the camera gave it, and as it is shown.
     display::Bitmap _video;
-    std::optional<display::Bitmap> _frame;
-    std::shared_ptr<display::Image> _preview;
+    std::optional<display::Bitmap> _bmd;
+    std::shared_ptr<display::Image> _image;
 };
 
 } // namespace api

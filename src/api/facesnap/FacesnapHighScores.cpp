@@ -33,6 +33,10 @@ FacesnapHighScores::FacesnapHighScores(std::string gameid, double width, double 
     initSocial();
 }
 
+display::Texture FacesnapHighScores::getIconTexture(bool isSmall) {
+    return Assets::getTexture(isSmall ? Assets::SMALL_FRAME : Assets::LARGE_FRAME);
+}
+
 void FacesnapHighScores::onShow() {
     if (_facesnapScores)
         loadData();
@@ -69,7 +73,7 @@ void FacesnapHighScores::onPlayerScore(const PlayerScoreData& data) {
 }
 
 void FacesnapHighScores::onFacesnapImages(const FacesnapImagesData& data) {
-    if (_previewed && std::ranges::count(data.ids, _previewed->ID()) > 0)
+    if (_currSelectedDataItem && std::ranges::count(data.ids, _currSelectedDataItem->ID()) > 0)
         loadPreviewIcon();
 }
 
@@ -100,14 +104,15 @@ void FacesnapHighScores::loadData() {
 }
 
 void FacesnapHighScores::loadPreview(const FacesnapHighScore& entry) {
-    _previewed = entry;
+    _currSelectedDataItem = entry;
     _preview->showEntry(entry, _social && entry.hasImage);
     if (!loadPreviewIcon() && entry.hasImage)
         RemoteAPI::getFacesnapImages(_gameid, {entry.ID()});
 }
 
 bool FacesnapHighScores::loadPreviewIcon() {
-    const display::Texture picture = Assets::getFacesnapTexture(Assets::FULL_PICTURE_PREFIX + _previewed->ID());
+    const display::Texture picture =
+        Assets::getFacesnapTexture(Assets::FULL_PICTURE_PREFIX + _currSelectedDataItem->ID());
     _preview->showPicture(picture);
     return static_cast<bool>(picture);
 }

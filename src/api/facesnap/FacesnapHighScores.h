@@ -28,6 +28,9 @@ public:
 
     FacesnapHighScores(std::string gameid, double width, double height, std::string previewTopTitle = "TOP PLAYER");
 
+    /// The small or the large frame, without a picture.
+    static display::Texture getIconTexture(bool isSmall = false);
+
     /// Asks for a list only when none has come yet.
     void onShow() override;
     /// Asks for the list again.
@@ -57,7 +60,9 @@ private:
     void handleShareTouch(ShareService service);
     void checkSharePreview(ShareService service);
     void share(ShareService service, const FacesnapHighScore& entry);
+    void sharePreviewTwitter(const std::string& message, int score, const display::Bitmap& picture);
     void buildFBCompressedPreview(const std::string& message, int score, const display::Bitmap& picture);
+    void requestFocus() { dispatch(FOCUS); }
     void showPopup(std::string title, std::string text);
 
     std::string _gameid;
@@ -66,7 +71,7 @@ private:
     std::optional<FacesnapHighScore> _playerScore;
     /// The entry to preview after a rebuild.
     std::string _selectedID;
-    std::optional<FacesnapHighScore> _previewed;
+    std::optional<FacesnapHighScore> _currSelectedDataItem;
     /// Null when sharing is off.
     ISocialController* _social = nullptr;
 

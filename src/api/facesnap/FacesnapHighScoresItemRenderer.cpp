@@ -1,14 +1,12 @@
 #include "api/facesnap/FacesnapHighScoresItemRenderer.h"
 
-#include "api/Assets.h"
-#include "api/facesnap/FacesnapHighScore.h"
+#include "api/facesnap/FacesnapHighScores.h"
 #include "api/facesnap/ScoreTexts.h"
 #include "api/theme/StyleNames.h"
 
 namespace api {
 namespace {
 
-constexpr double SPACING = 10;
 constexpr double MIN_RANK_WIDTH = 50;
 constexpr ui::Extent MAX_ICON_SIZE{42, 33};
 constexpr double ICON_ROOM = 40;
@@ -21,18 +19,21 @@ void FacesnapHighScoresItemRenderer::initialize() {
     _rank = add<ui::Label>("", styles::LIST_RANK);
     _user = add<ui::Label>("", styles::LIST_USER);
     _score = add<ui::Label>("", styles::LIST_SCORE);
-    _icon = add<ui::ImageLoader>();
+    _icon = add<ui::ImageLoader>(display::Texture(), styles::LIST_ICON);
     _rank->minSize.width = MIN_RANK_WIDTH;
     _user->ellipsis = true;
     _icon->maxSize = MAX_ICON_SIZE;
+}
 
-    _rank->anchors = {.top = SPACING, .bottom = SPACING, .left = SPACING / 2};
-    _icon->anchors = {.top = SPACING, .bottom = SPACING, .left = SPACING, .leftAnchor = _rank};
-    _score->anchors = {.top = SPACING, .right = 2 * SPACING, .bottom = SPACING};
-    _user->anchors = {.top = SPACING,
-                      .right = SPACING,
-                      .bottom = SPACING,
-                      .left = ICON_ROOM + 2 * SPACING,
+void FacesnapHighScoresItemRenderer::refresh() {
+    ListRow::refresh();
+    _rank->anchors = {.top = _padding, .bottom = _padding, .left = _padding / 2};
+    _icon->anchors = {.top = _padding, .bottom = _padding, .left = _padding, .leftAnchor = _rank};
+    _score->anchors = {.top = _padding, .right = 2 * _padding, .bottom = _padding};
+    _user->anchors = {.top = _padding,
+                      .right = _padding,
+                      .bottom = _padding,
+                      .left = ICON_ROOM + 2 * _padding,
                       .leftAnchor = _rank,
                       .rightAnchor = _score};
 }
@@ -44,7 +45,7 @@ void FacesnapHighScoresItemRenderer::commitData() {
     _user->setText(entry ? entry->username() : "");
     _score->setText(entry ? scoreText(*entry) : "");
     _icon->setSource(photoEntry && photoEntry->iconTexture ? photoEntry->iconTexture
-                                                           : Assets::getTexture(Assets::SMALL_FRAME));
+                                                           : FacesnapHighScores::getIconTexture(true));
 }
 
 } // namespace api

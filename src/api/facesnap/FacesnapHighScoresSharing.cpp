@@ -31,7 +31,7 @@ void FacesnapHighScores::handleShareTouch(ShareService service) {
 }
 
 void FacesnapHighScores::checkSharePreview(ShareService service) {
-    if (!_previewed) {
+    if (!_currSelectedDataItem) {
         showPopup("One Sec...", "Maybe you should SELECT a Facesnap\nBEFORE trying to share one.");
         return;
     }
@@ -39,28 +39,31 @@ void FacesnapHighScores::checkSharePreview(ShareService service) {
         RemoteAPI::doAfterLogin({*this, [this, service](const LoginResultData&) { checkSharePreview(service); }});
         return;
     }
-    dispatch(FOCUS);
+    requestFocus();
     const std::string username = RemoteAPI::CurrUsername().value_or("");
     if (username.empty())
         showPopup("Oops!", "Something about that didn't work quite\nas expected. Try again?");
-    else if (_previewed->username() != username)
+    else if (_currSelectedDataItem->username() != username)
         showPopup("Hey Now!", "Why don't you stick to sharing\nyour OWN awesomeness? KThxBye.");
     else
-        share(service, *_previewed);
+        share(service, *_currSelectedDataItem);
 }
 
 void FacesnapHighScores::share(ShareService service, const FacesnapHighScore& entry) {
     const std::optional<display::Bitmap> photo =
-        Assets::getFacesnapBitmapData(Assets::FULL_PICTURE_PREFIX + entry.ID(), pictures::FULL.width);
+        Assets::getFacesnapBitmapData(Assets::FULL_PICTURE_PREFIX + entry.ID(), pictures::FULL_IMAGE_RECT.width);
     if (entry.score() == 0 || !entry.hasImage || !photo)
         return;
     const std::string message = createShareMessage(entry, _preview->topTitle());
     const display::Bitmap picture = generateFacesnapShareBitmap(entry, *photo, ZantoroAPI::GameIcon());
-    if (service == ShareService::Facebook) {
+    if (service == ShareService::Twitter)
+        sharePreviewTwitter(message, entry.score(), picture);
+    else
         buildFBCompressedPreview(message, entry.score(), picture);
-        return;
-    }
-    RemoteAPI::trackEvent(activity::TWITTER_SHARE, entry.score());
+}
+
+void FacesnapHighScores::sharePreviewTwitter(const std::string& message, int score, const display::Bitmap& picture) {
+    RemoteAPI::trackEvent(activity::TWITTER_SHARE, score);
     _social->postTwitterPic(message, picture);
 }
 

@@ -16,15 +16,15 @@ constexpr double MIN_TITLE_HEIGHT = 30;
 
 FacesnapPreview::FacesnapPreview(double width, double height, std::string topTitle,
                                  const std::function<void(ShareService)>& share)
-    : _topTitle(std::move(topTitle)) {
+    : _prvTopTitle(std::move(topTitle)) {
     setSize(width, height);
     layout = ui::VerticalLayout{.gap = GAP, .horizontalAlign = ui::Align::Justify, .verticalAlign = ui::Align::Center};
-    padding = ui::Insets::symmetric(0, (width - pictures::PREVIEW.width) / 2);
+    padding = ui::Insets::symmetric(0, (width - pictures::PREVIEW_IMAGE_RECT.width) / 2);
 
-    _title = add<ui::Label>(_topTitle, styles::PREVIEW_TITLE);
+    _title = add<ui::Label>(_prvTopTitle, styles::PREVIEW_TITLE);
     _title->minSize.height = MIN_TITLE_HEIGHT;
     _picture = add<ui::ImageLoader>();
-    _picture->setSize(pictures::PREVIEW.width, pictures::PREVIEW.height);
+    _picture->setSize(pictures::PREVIEW_IMAGE_RECT.width, pictures::PREVIEW_IMAGE_RECT.height);
     _picture->snapToPixels = true;
     _picture->smoothing = display::Smoothing::Trilinear;
     showPicture({});
@@ -52,7 +52,7 @@ void FacesnapPreview::addShareRow(const std::function<void(ShareService)>& share
 }
 
 void FacesnapPreview::showEntry(const PlayerScore& entry, bool canBeShared) {
-    _title->setText(entry.rank() == 1 ? _topTitle : "");
+    _title->setText(entry.rank() == 1 ? _prvTopTitle : "");
     _rank->setText(rankText(entry));
     _user->setText(entry.username());
     _score->setText(scoreText(entry));

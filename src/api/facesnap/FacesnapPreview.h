@@ -14,7 +14,7 @@ public:
     /// `topTitle` stands above the best entry.
     FacesnapPreview(double width, double height, std::string topTitle, const std::function<void(ShareService)>& share);
 
-    const std::string& topTitle() const { return _topTitle; }
+    const std::string& topTitle() const { return _prvTopTitle; }
 
     void showEntry(const PlayerScore& entry, bool canBeShared);
     /// None shows the empty frame.
@@ -24,7 +24,7 @@ private:
     void addInfoRow();
     void addShareRow(const std::function<void(ShareService)>& share);
 
-    std::string _topTitle;
+    std::string _prvTopTitle;
     std::shared_ptr<ui::Label> _title;
     std::shared_ptr<ui::ImageLoader> _picture;
     std::shared_ptr<ui::Label> _rank;

@@ -9,8 +9,8 @@ namespace {
 
 constexpr unsigned CAMERA_FPS = 8;
 constexpr double BUTTON_GAP = 5;
-constexpr double CAMERA_WIDTH = pictures::PREVIEW.width;
-constexpr double CAMERA_HEIGHT = pictures::PREVIEW.height;
+constexpr double CAMERA_WIDTH = pictures::PREVIEW_IMAGE_RECT.width;
+constexpr double CAMERA_HEIGHT = pictures::PREVIEW_IMAGE_RECT.height;
 
 } // namespace
 
@@ -20,13 +20,14 @@ FacesnapSnapshot::FacesnapSnapshot(double width, double height) {
 
 void FacesnapSnapshot::setCallback(PostCallback postCallback, double score) {
     _postCallback = std::move(postCallback);
-    _score = score;
+    _postCallbackParam = score;
 }
 
 void FacesnapSnapshot::initialize() {
-    _camera->init(
-        {.captureSize = pictures::FULL, .fps = CAMERA_FPS, .scalePreview = CAMERA_WIDTH / pictures::FULL.width});
-    _camera->addEventListener(CameraView::FAILED, this, [this] { handleSelection(false); });
+    _sCamera->init({.captureSize = pictures::FULL_IMAGE_RECT,
+                    .fps = CAMERA_FPS,
+                    .scalePreview = CAMERA_WIDTH / pictures::FULL_IMAGE_RECT.width});
+    _sCamera->addEventListener(CameraView::FAILED, this, [this] { handleSelection(false); });
 
     layout = ui::AnchorLayout{};
     const auto form = add<FormPanel>("Woah! Awesome Score!", "Snap a facesnap to post with it.", CAMERA_WIDTH);
@@ -44,7 +45,7 @@ std::shared_ptr<ui::Control> FacesnapSnapshot::makeCameraArea() {
     };
     _camloading = addStatus("cam-loading");
     _camnotavailable = addStatus("cam-notavailable");
-    area->addChild(_camera);
+    area->addChild(_sCamera);
     return area;
 }
 
@@ -53,7 +54,7 @@ std::shared_ptr<ui::Control> FacesnapSnapshot::makeButtonRow() {
     _snap = row->addChild(makeButton("snap", [this] { snap(); }));
     _post = row->addChild(makeButton("post", [this] { finish(_facesnapData); }));
     _clear = row->addChild(makeButton("clear", [this] { enter(Mode::Live); }));
-    _swap = row->addChild(makeButton("", [this] { handleSelection(_camera->swapCamera()); }));
+    _swap = row->addChild(makeButton("", [this] { handleSelection(_sCamera->swapCamera()); }));
     const auto skip = row->addChild(makeButton("skip", [this] { finish(std::nullopt); }));
 
     _snap->anchors = _post->anchors = {.left = 0};
@@ -67,22 +68,22 @@ std::shared_ptr<ui::Control> FacesnapSnapshot::makeButtonRow() {
 
 void FacesnapSnapshot::onShow() {
     ensureInitialized();
-    handleSelection(_camera->selectCamera(CameraView::Position::Front));
+    handleSelection(_sCamera->selectCamera(CameraView::POSITION_FRONT));
 }
 
 void FacesnapSnapshot::onHide() {
     ensureInitialized();
-    _camera->disposeCamera();
+    _sCamera->disposeCamera();
     // At once: the screen can be touched again before its next onShow(), and the score is another one by then.
     enter(Mode::Live);
 }
 
 void FacesnapSnapshot::enter(Mode mode) {
-    _facesnapData = mode == Mode::Captured ? _camera->getImage() : std::nullopt;
+    _facesnapData = mode == Mode::Captured ? _sCamera->getImage() : std::nullopt;
     if (mode == Mode::Live)
-        _camera->resume();
+        _sCamera->resume();
     else
-        _camera->pause();
+        _sCamera->pause();
     _snap->visible = mode == Mode::Live;
     _post->visible = _clear->visible = mode == Mode::Captured;
     _camloading->visible = mode != Mode::Unavailable;
@@ -97,14 +98,14 @@ void FacesnapSnapshot::handleSelection(bool hasCamera) {
 
 void FacesnapSnapshot::snap() {
     // A camera that is still waking up would give a blank photo.
-    if (_camera->hasPicture())
+    if (_sCamera->hasPicture())
         enter(Mode::Captured);
 }
 
 void FacesnapSnapshot::finish(std::optional<display::Bitmap> picture) {
-    _camera->disposeCamera();
+    _sCamera->disposeCamera();
     if (const PostCallback post = _postCallback)
-        post(_score, picture ? &*picture : nullptr);
+        post(_postCallbackParam, picture ? &*picture : nullptr);
 }
 
 } // namespace api

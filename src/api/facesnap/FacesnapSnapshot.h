@@ -37,10 +37,10 @@ private:
     void finish(std::optional<display::Bitmap> picture);
 
     PostCallback _postCallback;
-    double _score = 0;
+    double _postCallbackParam = 0;
     std::optional<display::Bitmap> _facesnapData;
 
-    std::shared_ptr<CameraView> _camera = std::make_shared<CameraView>();
+    std::shared_ptr<CameraView> _sCamera = std::make_shared<CameraView>();
     std::shared_ptr<display::Image> _camloading;
     std::shared_ptr<display::Image> _camnotavailable;
     std::shared_ptr<ui::Button> _snap;

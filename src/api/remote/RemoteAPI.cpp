@@ -8,7 +8,7 @@
 namespace api {
 namespace {
 
-std::unique_ptr<APIManager> manager;
+std::unique_ptr<APIManager> mgr;
 std::string gameName;
 ResponseCallbacks registry;
 bool disableCallbacks = false;
@@ -30,14 +30,14 @@ void onLoginNeeded() {
 }
 
 APIManager& getManager() {
-    if (!manager) {
-        manager = std::make_unique<APIManager>();
-        manager->onResponse = onResponse;
-        manager->onLoginNeeded = onLoginNeeded;
-        manager->useBinaryHighScores = true;
-        manager->init(gameName);
+    if (!mgr) {
+        mgr = std::make_unique<APIManager>();
+        mgr->onResponse = onResponse;
+        mgr->onLoginNeeded = onLoginNeeded;
+        mgr->useBinaryHighScores = true;
+        mgr->init(gameName);
     }
-    return *manager;
+    return *mgr;
 }
 
 } // namespace
@@ -47,15 +47,15 @@ void RemoteAPI::setGameName(std::string name) {
 }
 
 bool RemoteAPI::isConnected() {
-    return manager && manager->isConnected();
+    return mgr && mgr->isConnected();
 }
 
 bool RemoteAPI::isConnecting() {
-    return manager && manager->isConnecting();
+    return mgr && mgr->isConnecting();
 }
 
 std::optional<std::string> RemoteAPI::CurrUsername() {
-    return manager ? manager->CurrUsername() : std::nullopt;
+    return mgr ? mgr->CurrUsername() : std::nullopt;
 }
 
 bool RemoteAPI::hasAgreedToTerms() {
@@ -67,7 +67,7 @@ void RemoteAPI::userAgreedToTerms() {
 }
 
 void RemoteAPI::attemptConnection() {
-    getManager().connect();
+    getManager().reconnect();
 }
 
 bool RemoteAPI::isUserLoggedIn() {

@@ -10,8 +10,7 @@ void ResponseCallbacks::removeAll(std::string_view type) {
 
 void ResponseCallbacks::deliver(const Response& response) {
     std::erase_if(_entries, [](const auto& entry) { return !entry.isWanted(); });
-    const auto oldest =
-        std::find_if(_entries.begin(), _entries.end(), [&](const auto& entry) { return entry.type == response.type; });
+    const auto oldest = std::ranges::find_if(_entries, [&](const auto& entry) { return entry.type == response.type; });
     if (oldest == _entries.end())
         return;
 

@@ -9,10 +9,7 @@ FacesnapHighScoresScreen::FacesnapHighScoresScreen(std::string gameid, std::func
                                                    const std::optional<display::Rect>& viewPort)
     : LayoutScreen(std::move(showCallback), std::move(hideCallback), viewPort),
       _hs(std::make_shared<FacesnapHighScores>(std::move(gameid), availWidth(), availHeight(), "REIGNING DRAVIN")) {
-    _hs->addEventListener(FacesnapHighScores::ALERT, this, [](const display::Event& event) {
-        if (const auto* message = event.dataAs<PopupMessage>(); message && !message->text.empty())
-            showPopup(message->title.empty() ? "Woah!" : message->title, message->text);
-    });
+    _hs->addEventListener(FacesnapHighScores::ALERT, this, &FacesnapHighScoresScreen::onPopup);
     _hs->addEventListener(FacesnapHighScores::FB_SHARE, this, &FacesnapHighScoresScreen::onFacebookShare);
     _hs->addEventListener(FacesnapHighScores::FOCUS, this, &FacesnapHighScoresScreen::returnToList);
     _fbshare->setCallback(std::bind_front(&FacesnapHighScoresScreen::facesnapFacebookShareCallback, this),
@@ -47,6 +44,11 @@ void FacesnapHighScoresScreen::facesnapPostCallback(double score, const display:
     else
         showAfterLoginKey = keys::HIGH_SCORES;
     _hs->submitFacesnapHighScore(score, picture, {}, _facesnapSubmitCallback);
+}
+
+void FacesnapHighScoresScreen::onPopup(const display::Event& event) {
+    if (const auto* message = event.dataAs<PopupMessage>(); message && !message->text.empty())
+        showPopup(message->title.empty() ? "Woah!" : message->title, message->text);
 }
 
 void FacesnapHighScoresScreen::onFacebookShare(const display::Event& event) {

@@ -15,7 +15,7 @@ public:
 
     void show(bool showDefault = true, std::string_view screen = {}) override;
     /// Asks for a fresh list.
-    void update() { _hs->refreshScores(); }
+    void update() override { _hs->refreshScores(); }
 
     /// Opens on the snapshot screen, whose post or skip submits the score. An earlier score that waits there is lost.
     void submitFacesnapHighScore(double score, RemoteAPI::SubmitCallback submitCallback);
@@ -24,6 +24,7 @@ public:
 
 private:
     void facesnapPostCallback(double score, const display::Bitmap* picture);
+    void onPopup(const display::Event& event);
     void onFacebookShare(const display::Event& event);
     void facesnapFacebookShareCallback(bool success, const SharingEvent* failure);
     void returnToList() { moveOn(keys::HIGH_SCORES); }

@@ -1,5 +1,6 @@
 #include "api/screens/HeaderBar.h"
 
+#include "api/Assets.h"
 #include "api/screens/Widgets.h"
 #include "platform/display/Scheduler.h"
 
@@ -31,7 +32,7 @@ HeaderBar::HeaderBar(double barWidth, Actions actions)
     logo->setPosition(MARGIN, std::floor((band->height() * LOGO_ROOM - logo->height()) / 2));
 
     addChild(_spinner)->centerPivot();
-    _spinner->setScale(SPINNER_SCALE * artScale());
+    _spinner->setScale(SPINNER_SCALE * Assets::textureScale());
     _spinner->setPosition(std::floor(barWidth / 2), std::floor(band->height() * BUTTON_ROOM / 2));
     _spinner->visible = false;
 

@@ -36,7 +36,7 @@ LayoutScreen::LayoutScreen(std::function<void()> showCallback, std::function<voi
 void LayoutScreen::build(const display::Rect& area) {
     _background->visible = false;
     _background->setPosition(area.x, area.y);
-    const auto tiles = _background->add<ui::TiledImage>(Assets::getTexture("ov_bg_block_333"), artScale());
+    const auto tiles = _background->add<ui::TiledImage>(Assets::getTexture("ov_bg_block_333"), Assets::textureScale());
     tiles->smoothing = display::Smoothing::Trilinear;
     tiles->setSize(area.width, area.height);
     _header = _background->add<HeaderBar>(area.width, HeaderBar::Actions{
@@ -97,12 +97,12 @@ void LayoutScreen::loadAPI() {
         updateButtons();
     };
     RemoteAPI::setAPICallback(&UICallbacks::popup, {*this, showPopup});
-    RemoteAPI::setAPICallback(&UICallbacks::failed, {*this, [this] { _nav->showScreen(_defaultScreen); }});
+    RemoteAPI::setAPICallback(&UICallbacks::failed, {*this, [this] { showDefaultScreen(); }});
     RemoteAPI::setAPICallback(&UICallbacks::progress, {*this, showLoading});
     RemoteAPI::setAPICallback(&UICallbacks::connectStatus,
                               {*this, [this](const ConnectStatusData& data) { onConnectionStatus(data.status); }});
     RemoteAPI::setAPICallback(&UICallbacks::loginStatus, {*this, onLoginStatus});
-    RemoteAPI::setAPICallback(&UICallbacks::termsNeeded, {*this, [this] { moveOn(waitingScreen()); }});
+    RemoteAPI::setAPICallback(&UICallbacks::termsNeeded, {*this, [this] { onTermsNeeded(); }});
     RemoteAPI::setAPILoginNeeded({*this, [this](NoData) { onLoginNeeded(); }});
 }
 

@@ -25,6 +25,8 @@ public:
     virtual void show(bool showDefault = true, std::string_view screen = {});
     /// Closes it: responses are dropped. Popups still appear, and the navigator keeps its screen.
     void hide();
+    /// Asks for fresh content; the shell itself has none.
+    virtual void update() {}
 
 protected:
     struct Registration {
@@ -60,9 +62,12 @@ private:
     // Which screen shows: LayoutScreenNavigation.cpp.
     bool isOpen() const { return _background->visible; }
     void showScreen(std::string_view key);
+    void showDefaultScreen() { _nav->showScreen(_defaultScreen); }
     void onTransitionComplete();
+    void trackShowScreen(const std::string& key) const;
     void updateButtons();
     void onConnectionStatus(ConnectStatus status);
+    void onTermsNeeded() { moveOn(waitingScreen()); }
     void onTermsResponse(bool agreed);
     void onLoginNeeded();
     void onLoginSuccess();
@@ -87,7 +92,7 @@ private:
     std::string _disconnectLastScreenID;
     /// Has had its onShow(), and is owed an onHide().
     std::shared_ptr<Screen> _prevScreen;
-    /// Owns the forms' waits for an answer, which outlast a form but not the overlay's closing.
+    /// Owns the forms' waits for an answer, which outlast a form, but neither the connection nor the overlay's closing.
     base::Owner _signingIn;
 };
 

@@ -34,7 +34,10 @@ void LayoutScreen::show(bool showDefault, std::string_view screen) {
             showScreen(screen);
         if (showDefault)
             showScreen(_defaultScreen);
-        _showCallback ? _showCallback() : dispatch(SHOW);
+        if (_showCallback)
+            _showCallback();
+        else
+            dispatch(SHOW);
         _nextScreen.clear();
         return;
     }
@@ -58,7 +61,10 @@ void LayoutScreen::hide() {
     for (const auto& screen : {_nav->activeScreen(), _nav->leavingScreen()})
         if (screen)
             static_cast<Screen&>(*screen).onHide();
-    _hideCallback ? _hideCallback() : dispatch(HIDE);
+    if (_hideCallback)
+        _hideCallback();
+    else
+        dispatch(HIDE);
     RemoteAPI::trackEvent(activity::OVERLAY_HIDDEN);
 }
 
@@ -98,7 +104,11 @@ void LayoutScreen::onTransitionComplete() {
         if (replaced)
             replaced->onHide();
     }
-    if (const std::optional<int>& view = _registrations.at(arrived->screenID()).activity)
+    trackShowScreen(arrived->screenID());
+}
+
+void LayoutScreen::trackShowScreen(const std::string& key) const {
+    if (const std::optional<int>& view = _registrations.at(key).activity)
         RemoteAPI::trackEvent(*view);
 }
 
@@ -127,6 +137,9 @@ void LayoutScreen::onConnectionStatus(ConnectStatus status) {
         _disconnectLastScreenID.clear();
         return;
     }
+    // A sign-in that was on the wire is never answered, and its form must not take the next one's answer.
+    if (status == ConnectStatus::NotConnected)
+        _signingIn.dropOwned();
     if (const std::string key = _nav->targetScreenID(); isDestination(key))
         _disconnectLastScreenID = key;
     _nav->showScreen(status == ConnectStatus::Connecting ? keys::CONNECTING : keys::NOT_CONNECTED);
@@ -134,7 +147,10 @@ void LayoutScreen::onConnectionStatus(ConnectStatus status) {
 
 void LayoutScreen::onTermsResponse(bool agreed) {
     base::trace("onTermsResponse: ", agreed);
-    agreed ? moveOn(waitingScreen()) : hide();
+    if (agreed)
+        moveOn(waitingScreen());
+    else
+        hide();
 }
 
 void LayoutScreen::onLoginNeeded() {

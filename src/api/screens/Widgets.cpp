@@ -1,7 +1,6 @@
 #include "api/screens/Widgets.h"
 
 #include "api/Assets.h"
-#include "api/ZantoroAPI.h"
 #include "api/theme/StyleNames.h"
 #include "api/theme/ThemeSkins.h"
 #include "platform/ui/images/Scale9Image.h"
@@ -11,7 +10,7 @@ namespace {
 
 constexpr double BUTTON_HEIGHT = 34;
 constexpr double BUTTON_PADDING = 5;
-constexpr ui::Rect PANEL_GRID{20, 20, 20, 20};
+constexpr double PANEL_TEXTURE_SCALE = 0.5;
 
 bool isReachable(const display::DisplayObject& object) {
     return object.visible && object.touchable && (!object.parent() || isReachable(*object.parent()));
@@ -19,13 +18,9 @@ bool isReachable(const display::DisplayObject& object) {
 
 } // namespace
 
-double artScale() {
-    return ZantoroAPI::UseHD() ? 0.5 : 1;
-}
-
 std::shared_ptr<display::Image> makePicture(std::string_view textureName) {
     auto picture = std::make_shared<display::Image>(Assets::getTexture(textureName));
-    picture->setScale(artScale());
+    picture->setScale(Assets::textureScale());
     picture->smoothing = display::Smoothing::Trilinear;
     return picture;
 }
@@ -51,8 +46,7 @@ std::shared_ptr<ui::Button> makeButton(std::string label, std::function<void()> 
 
 FormPanel::FormPanel(std::string header, std::string subheader, double rowWidth)
     : _heading(add<ui::LayoutGroup>(ui::VerticalLayout{.horizontalAlign = ui::Align::Justify})) {
-    const auto paper = std::make_shared<ui::Scale9Image>(
-        ui::Scale9Textures{Assets::getTexture("white-bg-slice9-20"), PANEL_GRID}, 0.5);
+    const auto paper = std::make_shared<ui::Scale9Image>(ThemeSkins::whitePanel(), PANEL_TEXTURE_SCALE);
     paper->smoothing = display::Smoothing::Trilinear;
     skins.normal = paper;
     padding = ui::Insets::all(FORM_PADDING);

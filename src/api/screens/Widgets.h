@@ -11,9 +11,6 @@ inline constexpr double FORM_PADDING = 10;
 /// The width of a form's rows, unless it needs more.
 inline constexpr double FORM_WIDTH = 320;
 
-/// What the atlas's textures are drawn at: a half in HD mode, where they are twice as large.
-double artScale();
-
 /// An image of the layer's atlas, which covers the same area in HD mode as without it.
 std::shared_ptr<display::Image> makePicture(std::string_view textureName);
 

@@ -1,3 +1,4 @@
+#include "api/Assets.h"
 #include "api/theme/ZantoroTheme.h"
 #include "platform/ui/controls/ButtonGroup.h"
 
@@ -18,8 +19,8 @@ ui::ByState<ui::Skin> pressSkins(const ui::Scale9Textures& up, const ui::Scale9T
 
 void ZantoroTheme::registerButtons() {
     for (const std::string_view name : {DEFAULT, ui::styles::GROUP_BUTTON, COMPONENT_NAME_ALERT_BUTTON_GROUP_BUTTON})
-        setInitializer<Button>(name, [this](Button& button) { ztButtonInitializer(button); });
-    setInitializer<Button>(styles::LINK_BUTTON, [](Button& button) { button.useHandCursor = true; });
+        setInitializer<Button>(name, member(&ZantoroTheme::ztButtonInitializer));
+    setInitializer<Button>(styles::LINK_BUTTON, labelButtonInitializer);
 
     struct Style {
         std::string_view name;
@@ -52,44 +53,26 @@ void ZantoroTheme::registerButtons() {
 
 void ZantoroTheme::registerButtonParts() {
     for (const std::string_view name : {ui::styles::SWITCH_THUMB, ui::styles::SLIDER_THUMB})
-        setInitializer<Button>(name, [this](Button& thumb) {
-            thumb.skins = pressSkins(_skins.buttonUpSkinTextures, _skins.buttonDownSkinTextures,
-                                     _skins.buttonDisabledSkinTextures, CONTROL_SIZE);
-            thumb.minSize = CONTROL_SIZE;
-            thumb.minTouchSize = TOUCH_SIZE;
-        });
+        setInitializer<Button>(name, member(&ZantoroTheme::simpleButtonInitializer));
     for (const std::string_view name :
          {ui::styles::SLIDER_MINIMUM_TRACK, ui::styles::SLIDER_MAXIMUM_TRACK, ui::styles::SCROLL_BAR_THUMB})
         setInitializer<Button>(name, nothingInitializer);
-
-    setInitializer<Button>(ui::styles::SWITCH_ON_TRACK, [this](Button& track) {
-        constexpr ui::Extent SIZE{140, 60};
-        track.skins = {.normal = slicedSkin(_skins.backgroundSkinTextures, SIZE),
-                       .disabled = slicedSkin(_skins.backgroundDisabledSkinTextures, SIZE)};
-    });
-    setInitializer<Button>(ui::styles::PICKER_BUTTON, [this](Button& button) {
-        buttonInitializer(button);
-        button.setIcon(imageSkin(_skins.pickerListButtonIconTexture, true));
-        button.gap = ui::UNBOUNDED;
-        button.iconAtRight = true;
-    });
-    setInitializer<Button>(ui::styles::TAB, [this](Button& tab) { tabInitializer(tab); });
+    setInitializer<Button>(ui::styles::SWITCH_ON_TRACK, member(&ZantoroTheme::toggleSwitchTrackInitializer));
+    setInitializer<Button>(ui::styles::PICKER_BUTTON, member(&ZantoroTheme::pickerListButtonInitializer));
+    setInitializer<Button>(ui::styles::TAB, member(&ZantoroTheme::tabInitializer));
 }
 
 void ZantoroTheme::registerButtonGroups() {
-    setInitializer<ui::ButtonGroup>(DEFAULT, [](ui::ButtonGroup& group) {
-        group.minSize.width = 560;
-        group.layout = ui::VerticalLayout{.gap = 18, .horizontalAlign = ui::Align::Justify};
-    });
-    setInitializer<ui::ButtonGroup>(ui::styles::ALERT_BUTTON_GROUP, [](ui::ButtonGroup& group) {
-        group.layout = ui::HorizontalLayout{12, ui::Align::Center, ui::Align::Justify};
-        group.padding = ui::Insets::all(12);
-        group.buttonStyleName = COMPONENT_NAME_ALERT_BUTTON_GROUP_BUTTON;
-    });
+    setInitializer<ui::ButtonGroup>(DEFAULT, buttonGroupInitializer);
+    setInitializer<ui::ButtonGroup>(ui::styles::ALERT_BUTTON_GROUP, alertButtonGroupInitializer);
 }
 
 void ZantoroTheme::ztButtonInitializer(Button& button) const {
-    button.skins = {.normal = slicedSkin(_skins.ztButtonDefaultScale9Textures, ThemeSkins::ztTextureScale())};
+    button.skins = {.normal = slicedSkin(_skins.ztButtonDefaultScale9Textures, Assets::textureScale())};
+    ztBaseButtonInitializer(button);
+}
+
+void ZantoroTheme::ztBaseButtonInitializer(Button& button) const {
     button.labelFormats = {.normal = _formats.ztButtonBoldTextFormat};
     button.labelRenderer().shadow = ui::TextShadow{.color = display::BLACK, .alpha = 0.65, .blur = 1};
     button.labelOffset = {-1, -1};
@@ -123,6 +106,41 @@ void ZantoroTheme::tabInitializer(Button& tab) const {
     baseButtonInitializer(tab);
     tab.labelFormats.normal = _formats.lightUITextFormat;
     tab.minSize = TOUCH_SIZE;
+}
+
+void ZantoroTheme::labelButtonInitializer(Button& button) {
+    button.useHandCursor = true;
+}
+
+void ZantoroTheme::simpleButtonInitializer(Button& thumb) const {
+    thumb.skins = pressSkins(_skins.buttonUpSkinTextures, _skins.buttonDownSkinTextures,
+                             _skins.buttonDisabledSkinTextures, CONTROL_SIZE);
+    thumb.minSize = CONTROL_SIZE;
+    thumb.minTouchSize = TOUCH_SIZE;
+}
+
+void ZantoroTheme::toggleSwitchTrackInitializer(Button& track) const {
+    constexpr ui::Extent SIZE{140, 60};
+    track.skins = {.normal = slicedSkin(_skins.backgroundSkinTextures, SIZE),
+                   .disabled = slicedSkin(_skins.backgroundDisabledSkinTextures, SIZE)};
+}
+
+void ZantoroTheme::pickerListButtonInitializer(Button& button) const {
+    buttonInitializer(button);
+    button.setIcon(imageSkin(_skins.pickerListButtonIconTexture, true));
+    button.gap = ui::UNBOUNDED;
+    button.iconAtRight = true;
+}
+
+void ZantoroTheme::buttonGroupInitializer(ui::ButtonGroup& group) {
+    group.minSize.width = 560;
+    group.layout = ui::VerticalLayout{.gap = 18, .horizontalAlign = ui::Align::Justify};
+}
+
+void ZantoroTheme::alertButtonGroupInitializer(ui::ButtonGroup& group) {
+    group.layout = ui::HorizontalLayout{12, ui::Align::Center, ui::Align::Justify};
+    group.padding = ui::Insets::all(12);
+    group.buttonStyleName = COMPONENT_NAME_ALERT_BUTTON_GROUP_BUTTON;
 }
 
 } // namespace api

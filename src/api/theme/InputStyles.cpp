@@ -13,23 +13,11 @@ constexpr display::Color FORM_TEXT_COLOR = 0x777777;
 } // namespace
 
 void ZantoroTheme::registerTextInputs() {
-    setInitializer<TextInput>(DEFAULT, [this](TextInput& input) {
-        baseTextInputInitializer(input, _skins.backgroundInsetSkinTextures, STOCK_INPUT_WIDTH);
-    });
-    setInitializer<TextInput>(ui::styles::SEARCH_INPUT, [this](TextInput& input) {
-        baseTextInputInitializer(input, _skins.backgroundInsetSkinTextures, STOCK_INPUT_WIDTH);
-        input.icon = imageSkin(_skins.searchIconTexture, true);
-    });
-    setInitializer<TextInput>(ui::styles::STEPPER_INPUT, [this](TextInput& input) {
-        baseTextInputInitializer(input, _skins.backgroundSkinTextures, CONTROL_SIZE.width);
-        input.textFormat = _formats.lightCenteredUITextFormat;
-        input.setEditable(false);
-    });
+    setInitializer<TextInput>(DEFAULT, member(&ZantoroTheme::textInputInitializer));
+    setInitializer<TextInput>(ui::styles::SEARCH_INPUT, member(&ZantoroTheme::searchTextInputInitializer));
+    setInitializer<TextInput>(ui::styles::STEPPER_INPUT, member(&ZantoroTheme::numericStepperTextInputInitializer));
     setInitializer<TextInput>(styles::FORM_INPUT, [this](TextInput& input) { ztFormTextInputInitializer(input, 25); });
-    setInitializer<TextInput>(styles::FORM_INPUT_MULTILINE, [this](TextInput& input) {
-        ztFormTextInputInitializer(input, 15);
-        input.multiline = true;
-    });
+    setInitializer<TextInput>(styles::FORM_INPUT_MULTILINE, member(&ZantoroTheme::ztFormTextInputMultilineInitializer));
 }
 
 void ZantoroTheme::registerSelectionControls() {
@@ -46,21 +34,9 @@ void ZantoroTheme::registerSelectionControls() {
     setInitializer<ui::Radio>(DEFAULT, toggle("radio"));
     setInitializer<ui::Check>(DEFAULT, toggle("check"));
 
-    setInitializer<ui::Slider>(DEFAULT, [this](ui::Slider& slider) {
-        const ui::Extent size = along(slider.direction, ui::Extent{210, 60});
-        for (ui::Button* track : {&slider.minimumTrack(), &slider.maximumTrack()})
-            track->skins = {.normal = slicedSkin(_skins.backgroundSkinTextures, size),
-                            .down = slicedSkin(_skins.buttonDownSkinTextures, size),
-                            .disabled = slicedSkin(_skins.backgroundDisabledSkinTextures, size)};
-    });
-    setInitializer<ui::ToggleSwitch>(DEFAULT, [this](ui::ToggleSwitch& toggleSwitch) {
-        toggleSwitch.offLabelFormat = _formats.lightUITextFormat;
-        toggleSwitch.onLabelFormat = _formats.selectedUITextFormat;
-    });
-    setInitializer<ui::NumericStepper>(DEFAULT, [](ui::NumericStepper& stepper) {
-        stepper.decrementButton().setLabel("-");
-        stepper.incrementButton().setLabel("+");
-    });
+    setInitializer<ui::Slider>(DEFAULT, member(&ZantoroTheme::sliderInitializer));
+    setInitializer<ui::ToggleSwitch>(DEFAULT, member(&ZantoroTheme::toggleSwitchInitializer));
+    setInitializer<ui::NumericStepper>(DEFAULT, numericStepperInitializer);
 }
 
 void ZantoroTheme::baseTextInputInitializer(TextInput& input, const ui::Scale9Textures& background,
@@ -87,6 +63,44 @@ void ZantoroTheme::ztFormTextInputInitializer(TextInput& input, double fontSize)
     input.padding = ui::Insets::symmetric(6, 5);
     input.textFormat = {ThemeFormats::SERIF, fontSize, FORM_TEXT_COLOR};
     input.promptFormat = _formats.ztFormPromptTextFormat;
+}
+
+void ZantoroTheme::textInputInitializer(TextInput& input) const {
+    baseTextInputInitializer(input, _skins.backgroundInsetSkinTextures, STOCK_INPUT_WIDTH);
+}
+
+void ZantoroTheme::searchTextInputInitializer(TextInput& input) const {
+    baseTextInputInitializer(input, _skins.backgroundInsetSkinTextures, STOCK_INPUT_WIDTH);
+    input.icon = imageSkin(_skins.searchIconTexture, true);
+}
+
+void ZantoroTheme::numericStepperTextInputInitializer(TextInput& input) const {
+    baseTextInputInitializer(input, _skins.backgroundSkinTextures, CONTROL_SIZE.width);
+    input.textFormat = _formats.lightCenteredUITextFormat;
+    input.setEditable(false);
+}
+
+void ZantoroTheme::ztFormTextInputMultilineInitializer(TextInput& input) const {
+    ztFormTextInputInitializer(input, 15);
+    input.multiline = true;
+}
+
+void ZantoroTheme::sliderInitializer(ui::Slider& slider) const {
+    const ui::Extent size = along(slider.direction, ui::Extent{210, 60});
+    for (ui::Button* track : {&slider.minimumTrack(), &slider.maximumTrack()})
+        track->skins = {.normal = slicedSkin(_skins.backgroundSkinTextures, size),
+                        .down = slicedSkin(_skins.buttonDownSkinTextures, size),
+                        .disabled = slicedSkin(_skins.backgroundDisabledSkinTextures, size)};
+}
+
+void ZantoroTheme::toggleSwitchInitializer(ui::ToggleSwitch& toggleSwitch) const {
+    toggleSwitch.offLabelFormat = _formats.lightUITextFormat;
+    toggleSwitch.onLabelFormat = _formats.selectedUITextFormat;
+}
+
+void ZantoroTheme::numericStepperInitializer(ui::NumericStepper& stepper) {
+    stepper.decrementButton().setLabel("-");
+    stepper.incrementButton().setLabel("+");
 }
 
 } // namespace api

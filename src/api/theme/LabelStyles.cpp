@@ -51,20 +51,24 @@ void ZantoroTheme::registerLabels() {
         });
     setInitializer<ui::Label>(styles::FINE_PRINT, nothingInitializer);
     setInitializer<ui::TextRenderer>(ui::styles::ACCESSORY_LABEL,
-                                     [this](ui::TextRenderer& label) { label.setFormat(_formats.lightTextFormat); });
+                                     member(&ZantoroTheme::itemRendererAccessoryLabelInitializer));
 }
 
 void ZantoroTheme::registerHtmlTexts() {
-    const auto finePrint =
+    const auto ztFinePrintLinkTextFieldInitializer =
         htmlInitializer({{"body", ruleOf(_formats.ztFinePrintTextFormat)}, {"a", {.color = LINK_COLOR}}}, GUTTER);
-    setInitializer<ui::TextRenderer>(styles::FINE_PRINT, finePrint);
-    setInitializer<ui::LinkTextField>(styles::FINE_PRINT, finePrint);
+    setInitializer<ui::TextRenderer>(styles::FINE_PRINT, ztFinePrintLinkTextFieldInitializer);
+    setInitializer<ui::LinkTextField>(styles::FINE_PRINT, ztFinePrintLinkTextFieldInitializer);
 
     const ui::StyleRule body = ruleOf(_formats.ztMessageTextFormat);
     ui::StyleRule small = body;
     small.size = SMALL_MESSAGE_SIZE;
-    setInitializer<ui::TextRenderer>(ui::styles::ALERT_MESSAGE,
-                                     htmlInitializer({{"body", body}, {".small", small}}, MESSAGE_GUTTER));
+    const auto alertMessageInitializer = htmlInitializer({{"body", body}, {".small", small}}, MESSAGE_GUTTER);
+    setInitializer<ui::TextRenderer>(ui::styles::ALERT_MESSAGE, alertMessageInitializer);
+}
+
+void ZantoroTheme::itemRendererAccessoryLabelInitializer(ui::TextRenderer& label) const {
+    label.setFormat(_formats.lightTextFormat);
 }
 
 } // namespace api

@@ -16,9 +16,8 @@ void ZantoroTheme::registerItemRenderers() {
     };
     const auto plain = skinned(_skins.itemRendererUpSkinTextures, _skins.itemRendererSelectedSkinTextures);
     setInitializer<ui::ItemRenderer>(DEFAULT, plain);
-    setInitializer<ui::ItemRenderer>(COMPONENT_NAME_PICKER_LIST_ITEM_RENDERER, [this](ui::ItemRenderer& renderer) {
-        pickerListItemRendererInitializer(renderer);
-    });
+    setInitializer<ui::ItemRenderer>(COMPONENT_NAME_PICKER_LIST_ITEM_RENDERER,
+                                     member(&ZantoroTheme::pickerListItemRendererInitializer));
 
     using Grouped = ui::GroupedItemRenderer;
     setInitializer<Grouped>(DEFAULT, plain);
@@ -61,20 +60,10 @@ void ZantoroTheme::registerGroupRenderers() {
 }
 
 void ZantoroTheme::registerLists() {
-    setInitializer<ui::List>(DEFAULT,
-                             [](ui::List& list) { list.skins = {.normal = quadSkin(TOUCH_SIZE, display::BLACK, 0)}; });
-    setInitializer<ui::GroupedList>(
-        DEFAULT, [](ui::GroupedList& list) { list.skins = {.normal = quadSkin(TOUCH_SIZE, display::BLACK)}; });
-    setInitializer<ui::GroupedList>(ui::styles::INSET_LIST, [](ui::GroupedList& list) {
-        list.rowStyles = {.header = ui::styles::INSET_HEADER,
-                          .footer = ui::styles::INSET_FOOTER,
-                          .first = ui::styles::INSET_FIRST_ITEM,
-                          .middle = ui::styles::INSET_ITEM,
-                          .last = ui::styles::INSET_LAST_ITEM,
-                          .single = ui::styles::INSET_SINGLE_ITEM};
-        list.contentPadding = ui::Insets::all(18);
-    });
-    setInitializer<ui::PickerList>(DEFAULT, [this](ui::PickerList& picker) { pickerListInitializer(picker); });
+    setInitializer<ui::List>(DEFAULT, listInitializer);
+    setInitializer<ui::GroupedList>(DEFAULT, groupedListInitializer);
+    setInitializer<ui::GroupedList>(ui::styles::INSET_LIST, insetGroupedListInitializer);
+    setInitializer<ui::PickerList>(DEFAULT, member(&ZantoroTheme::pickerListInitializer));
 }
 
 void ZantoroTheme::itemRendererInitializer(ui::ItemRenderer& renderer, const ui::Scale9Textures& up,
@@ -118,6 +107,24 @@ void ZantoroTheme::pickerListInitializer(ui::PickerList& picker) const {
             list.padding = ui::Insets::all(8);
         }
     };
+}
+
+void ZantoroTheme::listInitializer(ui::List& list) {
+    list.skins = {.normal = quadSkin(TOUCH_SIZE, display::BLACK, 0)};
+}
+
+void ZantoroTheme::groupedListInitializer(ui::GroupedList& list) {
+    list.skins = {.normal = quadSkin(TOUCH_SIZE, display::BLACK)};
+}
+
+void ZantoroTheme::insetGroupedListInitializer(ui::GroupedList& list) {
+    list.rowStyles = {.header = ui::styles::INSET_HEADER,
+                      .footer = ui::styles::INSET_FOOTER,
+                      .first = ui::styles::INSET_FIRST_ITEM,
+                      .middle = ui::styles::INSET_ITEM,
+                      .last = ui::styles::INSET_LAST_ITEM,
+                      .single = ui::styles::INSET_SINGLE_ITEM};
+    list.contentPadding = ui::Insets::all(18);
 }
 
 } // namespace api

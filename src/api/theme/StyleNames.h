@@ -15,6 +15,8 @@ inline constexpr std::string_view HORIZONTAL_SCROLL_BAR = "zt-form-scollbar-hori
 inline constexpr std::string_view VERTICAL_SCROLL_BAR = "zt-form-scollbar-vert";
 
 inline constexpr std::string_view LIST_RANK = "facesnap-list-rank";
+/// The theme has no style of this name.
+inline constexpr std::string_view LIST_ICON = "facesnap-list-icon";
 inline constexpr std::string_view LIST_USER = "facesnap-list-user";
 inline constexpr std::string_view LIST_SCORE = "facesnap-list-score";
 inline constexpr std::string_view PREVIEW_TITLE = "facesnap-preview-title";

@@ -1,7 +1,6 @@
 #include "api/theme/ThemeSkins.h"
 
 #include "api/Assets.h"
-#include "api/ZantoroAPI.h"
 #include "platform/display/Image.h"
 #include "platform/ui/images/TiledImage.h"
 
@@ -34,18 +33,14 @@ ui::Scale9Textures ThemeSkins::three(std::string_view name, ThreeSlices slices) 
     return ui::Scale9Textures::threeSlice(region(name), slices.direction, slices.first, slices.second);
 }
 
-double ThemeSkins::ztTextureScale() {
-    return ZantoroAPI::UseHD() ? 0.5 : 1;
-}
-
 ui::Scale9Textures ThemeSkins::ztNine(std::string_view name, const ui::Rect& grid) {
-    const double factor = 1 / ztTextureScale();
+    const double factor = 1 / Assets::textureScale();
     return {ztRegion(name), display::Matrix{.a = factor, .d = factor}.apply(grid)};
 }
 
 ui::Scale9Textures ThemeSkins::ztThree(std::string_view name, ThreeSlices slices) {
-    return ui::Scale9Textures::threeSlice(ztRegion(name), slices.direction, slices.first / ztTextureScale(),
-                                          slices.second / ztTextureScale());
+    return ui::Scale9Textures::threeSlice(ztRegion(name), slices.direction, slices.first / Assets::textureScale(),
+                                          slices.second / Assets::textureScale());
 }
 
 ui::Scale9Textures ThemeSkins::whitePanel() {
@@ -53,7 +48,7 @@ ui::Scale9Textures ThemeSkins::whitePanel() {
 }
 
 std::shared_ptr<GameScale9Image> ThemeSkins::formInputBackground() {
-    return std::make_shared<GameScale9Image>(ztNine("form-input-bg", {20, 7, 20, 20}), ztTextureScale());
+    return std::make_shared<GameScale9Image>(ztNine("form-input-bg", {20, 7, 20, 20}), Assets::textureScale());
 }
 
 ui::ByState<ui::Skin> ThemeSkins::toggleIcons(const std::string& kind) const {

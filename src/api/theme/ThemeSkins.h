@@ -23,10 +23,21 @@ class ThemeSkins {
     static constexpr ui::Rect INSET_ITEM_RENDERER_LAST_SCALE9_GRID{13, 0, 3, 75};
     static constexpr ui::Rect INSET_ITEM_RENDERER_SINGLE_SCALE9_GRID{13, 13, 3, 62};
     static constexpr ui::Rect ZT_BUTTON_DEFAULT_SCALE9_RECT{10, 10, 54, 14};
-    static constexpr ThreeSlices BACK_BUTTON_SLICES{ui::Direction::Horizontal, 24, 6};
-    static constexpr ThreeSlices FORWARD_BUTTON_SLICES{ui::Direction::Horizontal, 6, 6};
-    static constexpr ThreeSlices HORIZONTAL_THUMB_SLICES{ui::Direction::Horizontal, 6, 14};
-    static constexpr ThreeSlices VERTICAL_THUMB_SLICES{ui::Direction::Vertical, 6, 14};
+    static constexpr double BACK_BUTTON_SCALE3_REGION1 = 24;
+    static constexpr double BACK_BUTTON_SCALE3_REGION2 = 6;
+    static constexpr double FORWARD_BUTTON_SCALE3_REGION1 = 6;
+    static constexpr double FORWARD_BUTTON_SCALE3_REGION2 = 6;
+    static constexpr double SCROLL_BAR_THUMB_REGION1 = 6;
+    static constexpr double SCROLL_BAR_THUMB_REGION2 = 14;
+
+    static constexpr ThreeSlices BACK_BUTTON_SLICES{ui::Direction::Horizontal, BACK_BUTTON_SCALE3_REGION1,
+                                                    BACK_BUTTON_SCALE3_REGION2};
+    static constexpr ThreeSlices FORWARD_BUTTON_SLICES{ui::Direction::Horizontal, FORWARD_BUTTON_SCALE3_REGION1,
+                                                       FORWARD_BUTTON_SCALE3_REGION2};
+    static constexpr ThreeSlices HORIZONTAL_THUMB_SLICES{ui::Direction::Horizontal, SCROLL_BAR_THUMB_REGION1,
+                                                         SCROLL_BAR_THUMB_REGION2};
+    static constexpr ThreeSlices VERTICAL_THUMB_SLICES{ui::Direction::Vertical, SCROLL_BAR_THUMB_REGION1,
+                                                       SCROLL_BAR_THUMB_REGION2};
 
     static display::TextureAtlas loadAtlas();
     display::Texture region(std::string_view name) const;
@@ -35,13 +46,12 @@ class ThemeSkins {
     /// These cut from the online layer's atlas, with the cuts doubled under HD.
     static ui::Scale9Textures ztNine(std::string_view name, const ui::Rect& grid);
     static ui::Scale9Textures ztThree(std::string_view name, ThreeSlices slices);
-    static ui::Scale9Textures whitePanel();
 
     display::TextureAtlas _atlas = loadAtlas();
 
 public:
-    /// The scale at which the textures of the online layer's atlas are drawn: a half under HD.
-    static double ztTextureScale();
+    /// What forms and alerts stand on. It is cut alike with and without HD.
+    static ui::Scale9Textures whitePanel();
     /// The frame of a form's input or picture box, with snapping off.
     static std::shared_ptr<GameScale9Image> formInputBackground();
 

@@ -7,9 +7,23 @@
 
 namespace ui {
 class Button;
+class ButtonGroup;
+class Callout;
+class GroupedList;
+class Header;
 class ItemRenderer;
+class List;
+class NumericStepper;
+class PageIndicator;
+class Panel;
 class PickerList;
+class ProgressBar;
+class ScrollContainer;
+class ScrollText;
+class Slider;
 class TextInput;
+class TextRenderer;
+class ToggleSwitch;
 } // namespace ui
 
 namespace api {
@@ -34,18 +48,32 @@ private:
     /// A style that sets nothing still keeps the class's default away.
     static void nothingInitializer(ui::Control& /*control*/) {}
 
+    /// A member function as a style.
+    template <typename T>
+    std::function<void(T&)> member(void (ZantoroTheme::*initializer)(T&) const) const {
+        return std::bind_front(initializer, this);
+    }
+
     // LabelStyles.cpp
     void registerLabels();
     void registerHtmlTexts();
+    void itemRendererAccessoryLabelInitializer(ui::TextRenderer& label) const;
 
     // ButtonStyles.cpp
     void registerButtons();
     void registerButtonParts();
     void registerButtonGroups();
     void ztButtonInitializer(ui::Button& button) const;
+    void ztBaseButtonInitializer(ui::Button& button) const;
     void baseButtonInitializer(ui::Button& button) const;
     void buttonInitializer(ui::Button& button) const;
     void tabInitializer(ui::Button& tab) const;
+    static void labelButtonInitializer(ui::Button& button);
+    void simpleButtonInitializer(ui::Button& thumb) const;
+    void toggleSwitchTrackInitializer(ui::Button& track) const;
+    void pickerListButtonInitializer(ui::Button& button) const;
+    static void buttonGroupInitializer(ui::ButtonGroup& group);
+    static void alertButtonGroupInitializer(ui::ButtonGroup& group);
 
     // ListStyles.cpp
     void registerItemRenderers();
@@ -55,18 +83,36 @@ private:
                                  const ui::Scale9Textures& selectedAndDown) const;
     void pickerListItemRendererInitializer(ui::ItemRenderer& renderer) const;
     void pickerListInitializer(ui::PickerList& picker) const;
+    static void listInitializer(ui::List& list);
+    static void groupedListInitializer(ui::GroupedList& list);
+    static void insetGroupedListInitializer(ui::GroupedList& list);
 
     // InputStyles.cpp
     void registerTextInputs();
     void registerSelectionControls();
     void baseTextInputInitializer(ui::TextInput& input, const ui::Scale9Textures& background, double width) const;
     void ztFormTextInputInitializer(ui::TextInput& input, double fontSize) const;
+    void textInputInitializer(ui::TextInput& input) const;
+    void searchTextInputInitializer(ui::TextInput& input) const;
+    void numericStepperTextInputInitializer(ui::TextInput& input) const;
+    void ztFormTextInputMultilineInitializer(ui::TextInput& input) const;
+    void sliderInitializer(ui::Slider& slider) const;
+    void toggleSwitchInitializer(ui::ToggleSwitch& toggleSwitch) const;
+    static void numericStepperInitializer(ui::NumericStepper& stepper);
 
     // ContainerStyles.cpp
     void registerContainers();
     void registerPanels();
     void registerScrollBars();
     void registerIndicators();
+    void scrollTextInitializer(ui::ScrollText& text) const;
+    void scrollContainerToolbarInitializer(ui::ScrollContainer& toolbar) const;
+    void headerInitializer(ui::Header& header) const;
+    void calloutInitializer(ui::Callout& callout) const;
+    void headerWithoutBackgroundInitializer(ui::Header& header) const;
+    void panelInitializer(ui::Panel& panel) const;
+    void pageIndicatorInitializer(ui::PageIndicator& indicator) const;
+    void progressBarInitializer(ui::ProgressBar& bar) const;
 
     const ThemeFormats _formats;
     const ThemeSkins _skins;

@@ -79,11 +79,11 @@ protected:
         return std::exchange(journal, {});
     }
 
-    void logIn() {
+    void logIn(const std::string& password = "espresso1") {
         rig.tap("Username");
         rig.type("dravin");
         rig.tap("Password");
-        rig.type("espresso1");
+        rig.type(password);
         rig.tap("login");
     }
 
@@ -202,6 +202,21 @@ TEST_F(Shell, ALoginGoesOnToItsScreenEvenWhenItsFormHasBeenLeft) {
     rig.onStep = [this] { server.step(); };
     EXPECT_THAT(settle(), ElementsAre("show members"));
     EXPECT_FALSE(rig.shows("loading"));
+}
+
+TEST_F(Shell, ALoginThatWasCutOffDoesNotTakeTheNextFormsAnswer) {
+    arriveAt("members");
+    logIn();
+    loseConnection();
+    settle();
+    rig.tap("reconnect");
+    settle();
+
+    logIn("decaf123");
+    settle();
+    rig.tap("ok");
+    EXPECT_TRUE(rig.shows("dravin"));
+    EXPECT_TRUE(rig.shows("Password")) << "the refused password has been emptied";
 }
 
 TEST_F(Shell, TheLoginFormWaitsForItsPopup) {

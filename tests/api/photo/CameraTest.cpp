@@ -103,6 +103,11 @@ TEST_F(CameraTest, ASampledAndTurnedViewKeepsTheCaptureSize) {
     EXPECT_EQ(rig.find("photo")->bounds, (display::Rect{0, 0, 480, 360}));
     EXPECT_EQ(view->getImage()->at(479, 0), RED);
     EXPECT_EQ(view->getImage()->at(0, 359), GREY);
+
+    view->shutdown();
+    deliver(BLUE);
+    EXPECT_EQ(view->getLiveImage()->at(479, 0), BLUE);
+    EXPECT_EQ(view->getImage()->at(479, 0), RED);
 }
 
 class SnapshotTest : public CameraTest {
