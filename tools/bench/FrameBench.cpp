@@ -1,5 +1,6 @@
 // What a frame of the largest level costs, up to its draw list.
 
+#include "game/Events.h"
 #include "tests/allocations/Allocations.h"
 #include "tools/autoplay/Player.h"
 #include "tools/bench/Measuring.h"
@@ -77,7 +78,7 @@ struct QuietFrames {
     std::size_t allocations = 0;
 };
 
-/// Counts over the frames in which no text changes and no sound starts.
+/// Counts over the frames in which no text changes, no sound starts and no coffee is drained.
 QuietFrames watchTheCharacter() {
     MeasuredGame game(1);
     const auto texts = [&] {
@@ -87,6 +88,8 @@ QuietFrames watchTheCharacter() {
                 all += item.caption.value;
         return all;
     };
+    bool drained = false;
+    game.display.stage().addEventListener(game::events::PENALIZE, &game.display.stage(), [&] { drained = true; });
     game.wait(3000);
     game.takeSounds();
 
@@ -94,7 +97,7 @@ QuietFrames watchTheCharacter() {
     for (int frame = 0; frame < 300; ++frame) {
         const std::string before = texts();
         game.wait(static_cast<double>(game.display.microsToNextFrame()) / 1000);
-        if (game.takeSounds().empty() && texts() == before)
+        if (game.takeSounds().empty() && !std::exchange(drained, false) && texts() == before)
             quiet = {quiet.frames + 1, quiet.allocations + game.lastAllocations};
     }
     return quiet;
