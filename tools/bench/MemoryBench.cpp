@@ -73,17 +73,17 @@ Heap playRun(WeighedGame& game, base::RandomSequence& choices) {
     return heap;
 }
 
-/// The first run fills the pools, which never shrink; the second shows whether anything else grows.
+/// Within a run the pools grow to what its largest board needs. From one run to the next nothing may grow.
 void heapOverAllLevels(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
-        const auto [first, second] = drive::inSubprocess([] {
+        const auto [first, second, third] = drive::inSubprocess([] {
             WeighedGame game;
             base::RandomSequence choices(1);
-            return std::array{playRun(game, choices), playRun(game, choices)};
+            return std::array{playRun(game, choices), playRun(game, choices), playRun(game, choices)};
         });
-        state.counters["run1_early_bytes"] = first.early;
-        state.counters["run1_growth_bytes"] = first.late - first.early;
-        state.counters["run2_growth_bytes"] = second.late - first.late;
+        state.counters["level_2_bytes"] = first.early;
+        state.counters["level_72_bytes"] = first.late;
+        state.counters["growth_per_run_bytes"] = third.early - second.early;
     }
 }
 BENCHMARK(heapOverAllLevels)->Apply(once);
