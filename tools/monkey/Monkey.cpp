@@ -12,7 +12,7 @@ namespace {
 
 /// The longest that the stage may offer nothing to touch; the video takes five seconds.
 constexpr int WAY_ON_SECONDS = 15;
-/// The longest that a cascade, or the way home from anywhere, may take.
+/// The longest that a cascade, an answer or the way home from anywhere may take.
 constexpr int PATIENCE_SECONDS = 180;
 /// The processor time after which one whim counts as an endless loop.
 constexpr int HANG_SECONDS = 120;
@@ -100,10 +100,14 @@ Tally Monkey::run(std::int64_t frames) {
 const Monkey::Whim& Monkey::chooseWhim() {
     // Each column adds up to 100.
     static constexpr Whim WHIMS[] = {
-        {"play", &Monkey::playMoves, 35, 0, 0},     {"press", &Monkey::pressSomething, 12, 20, 71},
-        {"fumble", &Monkey::fumble, 34, 35, 20},    {"sign in", &Monkey::signIn, 0, 35, 0},
-        {"idle", &Monkey::idle, 16, 2, 3},          {"server", &Monkey::upsetServer, 2, 6, 4},
-        {"go home", &Monkey::findWayHome, 1, 2, 2},
+        {"play a few moves", &Monkey::playMoves, 35, 0, 0},
+        {"press something", &Monkey::pressSomething, 12, 20, 66},
+        {"fumble", &Monkey::fumble, 34, 30, 20},
+        {"sign in", &Monkey::signIn, 0, 35, 0},
+        {"idle", &Monkey::idle, 16, 2, 3},
+        {"upset the server", &Monkey::upsetServer, 2, 6, 4},
+        {"wait for answers", &Monkey::awaitAnswers, 0, 5, 5},
+        {"find the way home", &Monkey::findWayHome, 1, 2, 2},
     };
     const bool isOnForm = _sight.place == Place::Login || _sight.place == Place::Signup;
     const auto weight = _sight.place == Place::Level ? &Whim::inLevel : isOnForm ? &Whim::onForm : &Whim::elsewhere;
@@ -183,6 +187,12 @@ void Monkey::upsetServer() {
     }
     if (roll > 0)
         _server.start();
+}
+
+void Monkey::awaitAnswers() {
+    const std::int64_t start = _tally.frames;
+    for (; _rig.shows("connecting") || _rig.shows("loading"); _rig.wait(GLANCE_MILLIS))
+        require(secondsSince(start) < PATIENCE_SECONDS, "the overlay waits for an answer that never comes");
 }
 
 void Monkey::findWayHome() {

@@ -51,6 +51,7 @@ private:
     void signIn();
     void idle();
     void upsetServer();
+    void awaitAnswers();
     void findWayHome();
 
     /// Renews `_sight`, and checks that the stage offers a way on and that nothing saved has been lost.
