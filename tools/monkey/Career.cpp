@@ -32,7 +32,7 @@ void fillServer(testserver::TestServer& server) {
     const display::Bitmap photo = testserver::samples::photo();
     server.addUser(REGULAR, PASSWORD);
     for (int count = 0; count < REGULAR_SCORES; ++count)
-        server.addScore(REGULAR, 1 << count, count % 4 == 3 ? &photo : nullptr);
+        server.addScore(REGULAR, 1 << count, count % 4 == 0 ? nullptr : &photo);
 }
 
 /// Somewhere on the way, or at the very end: its own play would seldom get that far.
