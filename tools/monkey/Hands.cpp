@@ -6,7 +6,8 @@ namespace {
 using namespace std::string_view_literals;
 using display::Point;
 
-constexpr int TAPPING_FINGER = 9;
+constexpr int TAPPING_FINGER = 8;
+constexpr int HOLDING_FINGER = 9;
 /// How far beyond the stage a touch may land, and how far it moves at a time, in points.
 constexpr double MARGIN = 20;
 constexpr double STRIDE = 90;
@@ -45,6 +46,18 @@ void Hands::liftAll() {
 void Hands::tap(Point at) {
     _rig.down(at, TAPPING_FINGER);
     _rig.up(at, TAPPING_FINGER);
+}
+
+void Hands::hold(Point at) {
+    _held = at;
+    _rig.down(at, HOLDING_FINGER);
+}
+
+bool Hands::letGo() {
+    const std::optional<Point> at = std::exchange(_held, std::nullopt);
+    if (at)
+        _rig.up(*at, HOLDING_FINGER);
+    return at.has_value();
 }
 
 Point Hands::aim(const Sight& sight) {

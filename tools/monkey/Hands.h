@@ -16,6 +16,9 @@ public:
     void liftAll();
     /// With a finger of its own.
     void tap(display::Point at);
+    /// With another, which stays down through liftAll(): until letGo(), which is false when it was not down.
+    void hold(display::Point at);
+    bool letGo();
 
     template <typename Range>
     const auto& pick(const Range& choices) {
@@ -32,6 +35,7 @@ private:
     drive::Rig& _rig;
     base::RandomSequence& _chance;
     std::array<std::optional<display::Point>, 3> _fingers;
+    std::optional<display::Point> _held;
 };
 
 } // namespace monkey

@@ -29,6 +29,8 @@ constexpr std::string_view WAYS_IN[] = {
     "Button_Scores",
     "Button_SubmitScore",
     "Button_Retry",
+    "powerup-shuffle",
+    "powerup-drag",
     "snap",
     "post",
     "row",
@@ -100,14 +102,15 @@ Tally Monkey::run(std::int64_t frames) {
 const Monkey::Whim& Monkey::chooseWhim() {
     // Each column adds up to 100.
     static constexpr Whim WHIMS[] = {
-        {"play a few moves", &Monkey::playMoves, 35, 0, 0},
-        {"press something", &Monkey::pressSomething, 12, 20, 66},
-        {"fumble", &Monkey::fumble, 34, 30, 20},
-        {"sign in", &Monkey::signIn, 0, 35, 0},
-        {"idle", &Monkey::idle, 16, 2, 3},
-        {"upset the server", &Monkey::upsetServer, 2, 6, 4},
-        {"wait for answers", &Monkey::awaitAnswers, 0, 5, 5},
-        {"find the way home", &Monkey::findWayHome, 1, 2, 2},
+        {"play a few moves", &Monkey::playMoves, 32, 0, 0},
+        {"press something", &Monkey::pressSomething, 11, 12, 60},
+        {"hold something, or let go", &Monkey::holdSomething, 10, 5, 13},
+        {"fumble", &Monkey::fumble, 30, 25, 15},
+        {"sign in", &Monkey::signIn, 0, 45, 0},
+        {"idle", &Monkey::idle, 14, 2, 3},
+        {"upset the server", &Monkey::upsetServer, 2, 5, 4},
+        {"wait for answers", &Monkey::awaitAnswers, 0, 5, 4},
+        {"find the way home", &Monkey::findWayHome, 1, 1, 1},
     };
     const bool isOnForm = _sight.place == Place::Login || _sight.place == Place::Signup;
     const auto weight = _sight.place == Place::Level ? &Whim::inLevel : isOnForm ? &Whim::onForm : &Whim::elsewhere;
@@ -123,8 +126,11 @@ void Monkey::playMoves() {
             return;
         _rig.down(board->centerOf(swap->from));
         _rig.move(board->centerOf(swap->to));
-        if (_chance.below(20) == 0)
+        if (_chance.below(12) == 0) {
+            _rig.wait(_chance.below(400));
             pressSomething();
+            _rig.wait(_chance.below(400));
+        }
         _rig.up(board->centerOf(swap->to));
         // The last move's cascade is left for the next whim to disturb.
         if (moves > 1)
@@ -148,6 +154,11 @@ void Monkey::pressSomething() {
         _rig.wait(_chance.below(3) * 40);
         _hands.tap(target->at);
     }
+}
+
+void Monkey::holdSomething() {
+    if (!_hands.letGo() && !_sight.targets.empty())
+        _hands.hold(_hands.pick(_sight.targets).at);
 }
 
 void Monkey::fumble() {

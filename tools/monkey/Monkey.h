@@ -47,6 +47,7 @@ private:
     const Whim& chooseWhim();
     void playMoves();
     void pressSomething();
+    void holdSomething();
     void fumble();
     void signIn();
     void idle();

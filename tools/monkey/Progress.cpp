@@ -23,6 +23,7 @@ void Progress::grant(int levelsWon) {
     }
     _store.setText("leveldata", texts::writeLevels(levels));
     _store.setText("savestate", texts::writeTotals({.SavedIndex = levelsWon - 1, .TotalScore = 3000 * levelsWon}));
+    _store.setText("powerupdata", texts::writePowerUps({{"shuffle", levelsWon}, {"superdrag", levelsWon}}));
     _store.flush();
     check();
 }

@@ -13,7 +13,7 @@ class Progress {
 public:
     explicit Progress(services::Storage& storage);
 
-    /// Adds a saved run that has won that many levels. The application must not have started yet.
+    /// Adds a saved run that has won that many levels, and powerups. The application must not have started yet.
     void grant(int levelsWon);
     /// Throws std::runtime_error when a level has lost its completion or some of its high score since the last check.
     void check();
