@@ -129,7 +129,7 @@ void Monkey::playMoves() {
         if (_chance.below(12) == 0) {
             _rig.wait(_chance.below(400));
             pressSomething();
-            _rig.wait(_chance.below(400));
+            _rig.wait(_chance.below(_chance.below(2) == 0 ? 400 : 8000));
         }
         _rig.up(board->centerOf(swap->to));
         // The last move's cascade is left for the next whim to disturb.
