@@ -202,11 +202,13 @@ void Monkey::upsetServer() {
 
 void Monkey::awaitAnswers() {
     const std::int64_t start = _tally.frames;
-    for (; _rig.shows("connecting") || _rig.shows("loading"); _rig.wait(GLANCE_MILLIS))
+    for (; _rig.shows("connecting") || _rig.shows("loading"); _rig.wait(GLANCE_MILLIS), observe())
         require(secondsSince(start) < PATIENCE_SECONDS, "the overlay waits for an answer that never comes");
 }
 
 void Monkey::findWayHome() {
+    // A button that is held answers no other finger.
+    _hands.letGo();
     _hands.liftAll();
     const std::int64_t start = _tally.frames;
     for (observe(); _sight.place != Place::Home; observe()) {
