@@ -105,9 +105,8 @@ void APIManager::onConnectionLost() {
     _status = ConnectStatus::NotConnected;
     _currentRoom.reset();
     // What was on the wire will never be answered.
-    if (std::exchange(_signIn, {}).step != SignInStep::None)
-        updateProgress({Busy::Login, Busy::Signup}, false);
-    updateProgress({Busy::FacesnapImages}, false);
+    _signIn = {};
+    updateProgress({Busy::Connect, Busy::Login, Busy::Signup, Busy::FacesnapImages}, false);
     sendConnectStatus();
     trackEvent(activity::CONNECTION_LOST);
 }

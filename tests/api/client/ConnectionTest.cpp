@@ -79,6 +79,20 @@ TEST_F(Connection, ALossEndsTheWaitForAPicture) {
     EXPECT_EQ(channels.size(), 1U);
 }
 
+TEST_F(Connection, ALossEndsTheWaitForALogoutOrTheGuestLogin) {
+    enterAsGuest();
+    RemoteAPI::logout();
+    EXPECT_TRUE(busy);
+    hangUp();
+    EXPECT_FALSE(busy);
+
+    RemoteAPI::attemptConnection();
+    reply(net::Welcome{});
+    EXPECT_TRUE(busy);
+    hangUp();
+    EXPECT_FALSE(busy);
+}
+
 TEST_F(Connection, EventsWaitForTheRoomAndGoOutByVisit) {
     const auto event = [](const char* player, int visit, int activity, std::optional<int> number = {}) {
         ServerObject made{{"PlayerGUID", player},
