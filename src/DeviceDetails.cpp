@@ -58,8 +58,8 @@ DeviceDetails::DeviceDetails(std::string_view operatingSystem, std::string_view 
 
 const DeviceDetails& DeviceDetails::getDeviceDetails() {
     const services::System& system = *services::Services::current().system;
-    static const DeviceDetails DETAILS(system.operatingSystem(), system.manufacturer());
-    return DETAILS;
+    static const DeviceDetails details(system.operatingSystem(), system.manufacturer());
+    return details;
 }
 
 bool DeviceDetails::isTooSlowForFades() const {

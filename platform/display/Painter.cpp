@@ -38,7 +38,7 @@ struct Polygon {
 };
 
 std::uint8_t faded(int channel, double alpha) {
-    return static_cast<std::uint8_t>(channel * std::clamp(alpha, 0.0, 1.0) + 0.5);
+    return static_cast<std::uint8_t>(alpha >= 1 ? channel : std::lround(channel * std::max(alpha, 0.0)));
 }
 
 } // namespace

@@ -131,9 +131,11 @@ Rect Sprite::boundsThrough(const Matrix& transform) const {
 DisplayObject* Sprite::hitTest(Point point) {
     if (!visible || !touchable || (clipRect && !clipRect->contains(point)))
         return nullptr;
-    for (auto child = _children.rbegin(); child != _children.rend(); ++child)
-        if (DisplayObject* hit = (*child)->hitTest((*child)->transform().inverse().apply(point)))
+    for (int index = numChildren() - 1; index >= 0; --index) {
+        DisplayObject& child = childAt(index);
+        if (DisplayObject* hit = child.hitTest(child.transform().inverse().apply(point)))
             return touchGroup ? this : hit;
+    }
     return nullptr;
 }
 

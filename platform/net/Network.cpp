@@ -24,6 +24,7 @@ void Network::poll() {
     if (_loop)
         _loop->poll();
     // A client made by one of these events waits for the next poll.
+    // NOLINTNEXTLINE(modernize-loop-convert): it would also move the list under an iterator.
     for (std::size_t index = 0, count = _clients.size(); index < count; ++index) {
         if (_clients[index])
             _clients[index]->deliverEvents();

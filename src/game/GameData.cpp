@@ -7,6 +7,7 @@
 #include "platform/services/Storage.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace game {
@@ -22,11 +23,11 @@ struct Reward {
     std::string_view type;
 };
 
-constexpr Reward REWARDS[] = {
+constexpr auto REWARDS = std::to_array<Reward>({
     {Constants::REWARD_ESPRESSO, powerups::ESPRESSO},
     {Constants::REWARD_SUPERDRAG, powerups::SUPERDRAG},
     {Constants::REWARD_SHUFFLE, powerups::SHUFFLE},
-};
+});
 
 template <typename Stock>
 auto* findEntry(Stock& stock, std::string_view type) {
@@ -129,7 +130,7 @@ bool GameData::usePaidPowerUp(std::string_view type) {
 }
 
 void GameData::recordInAppReward(std::string_view productId, const std::function<void()>& callback) {
-    if (const auto* reward = std::ranges::find(REWARDS, productId, &Reward::id); reward != std::end(REWARDS)) {
+    if (const auto* reward = std::ranges::find(REWARDS, productId, &Reward::id); reward != REWARDS.end()) {
         PowerUpStock* entry = findEntry(PaidPowerUps, reward->type);
         if (!entry)
             PaidPowerUps.push_back({std::string(reward->type), 1});

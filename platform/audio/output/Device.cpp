@@ -8,6 +8,7 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace audio {
@@ -67,9 +68,9 @@ std::unique_ptr<Device> Device::openSpeakers() {
 }
 
 std::unique_ptr<Device> Device::openLoopback(int rate) {
-    const ALCint attributes[] = {ALC_FREQUENCY,  rate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                 ALC_FLOAT_SOFT, 0};
-    return Context::makeDevice(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
+    const auto attributes = std::to_array<ALCint>(
+        {ALC_FREQUENCY, rate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, 0});
+    return Context::makeDevice(alcLoopbackOpenDeviceSOFT(nullptr), attributes.data());
 }
 
 Device::Device(std::unique_ptr<Context> context) : _context(std::move(context)) {}

@@ -75,9 +75,9 @@ std::optional<Line> asLine(const Layout& layout) {
 }
 
 const Anchors& anchorsOf(DisplayObject& item) {
-    static const Anchors NONE;
+    static const Anchors none;
     const Control* control = asControl(&item);
-    return control ? control->anchors : NONE;
+    return control ? control->anchors : none;
 }
 
 /// One axis of an anchored item.

@@ -1,5 +1,6 @@
 #include "api/com/CommErrorMsgs.h"
 
+#include <array>
 #include <cctype>
 #include <span>
 #include <string>
@@ -14,24 +15,28 @@ struct Meaning {
     Msgs::Text text;
 };
 
-constexpr Meaning LOGIN_CODES[] = {
-    {"NOUSERNAME", Msgs::LOGIN_NOUSERNAME},     {"BADUSRPWD", Msgs::LOGIN_BADUSRPWD},
-    {"UPDATEPWD", Msgs::LOGIN_UPDATEPWD},       {"USRPWDUPDATE", Msgs::LOGIN_UPDATEPWD},
-    {"USRLOCKEDOUT", Msgs::LOGIN_USRLOCKEDOUT}, {"USRNOTFOUND", Msgs::LOGIN_USRNOTFOUND},
-    {"LOGINERROR", Msgs::LOGIN_ERROR},          {"ERROR", Msgs::GENERAL_ERROR},
-};
+constexpr auto LOGIN_CODES = std::to_array<Meaning>({
+    {"NOUSERNAME", Msgs::LOGIN_NOUSERNAME},
+    {"BADUSRPWD", Msgs::LOGIN_BADUSRPWD},
+    {"UPDATEPWD", Msgs::LOGIN_UPDATEPWD},
+    {"USRPWDUPDATE", Msgs::LOGIN_UPDATEPWD},
+    {"USRLOCKEDOUT", Msgs::LOGIN_USRLOCKEDOUT},
+    {"USRNOTFOUND", Msgs::LOGIN_USRNOTFOUND},
+    {"LOGINERROR", Msgs::LOGIN_ERROR},
+    {"ERROR", Msgs::GENERAL_ERROR},
+});
 
-constexpr Meaning SALT_CODES[] = {
+constexpr auto SALT_CODES = std::to_array<Meaning>({
     {"USERNOTFOUND", Msgs::LOGIN_USRNOTFOUND},
     {"PWDRESET", Msgs::LOGIN_PWDRESET},
-};
+});
 
-constexpr Meaning SIGNUP_CODES[] = {
+constexpr auto SIGNUP_CODES = std::to_array<Meaning>({
     {"FAILED", Msgs::SIGNUP_FAILED},
     {"EMAILEXISTS", Msgs::SIGNUP_EMAILEXISTS},
     {"USERNAMEEXISTS", Msgs::SIGNUP_USERNAMEEXISTS},
     {"SIGNUPERROR", Msgs::SIGNUP_ERROR},
-};
+});
 
 Msgs::Text lookUp(std::span<const Meaning> table, std::string_view code, Msgs::Text otherwise) {
     for (const Meaning& meaning : table) {

@@ -33,13 +33,13 @@ std::string namesOf(const std::vector<services::CameraInfo>& list) {
 } // namespace
 
 const std::vector<std::string>& CameraView::availableCameras() {
-    static const std::vector<std::string> NAMES = [] {
+    static const std::vector<std::string> names = [] {
         std::vector<std::string> names;
         for (const services::CameraInfo& camera : cameras().list())
             names.push_back(camera.name);
         return names;
     }();
-    return NAMES;
+    return names;
 }
 
 void CameraView::init(const Settings& settings) {

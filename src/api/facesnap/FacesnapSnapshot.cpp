@@ -39,7 +39,7 @@ void FacesnapSnapshot::initialize() {
 std::shared_ptr<ui::Control> FacesnapSnapshot::makeCameraArea() {
     auto area = makePictureBox(CAMERA_WIDTH, CAMERA_HEIGHT);
     const auto addStatus = [&](std::string_view name) {
-        const auto picture = area->addChild(makePicture(name));
+        auto picture = area->addChild(makePicture(name));
         picture->setPosition((CAMERA_WIDTH - picture->width()) / 2, (CAMERA_HEIGHT - picture->height()) / 2);
         return picture;
     };

@@ -5,6 +5,7 @@
 #include "platform/display/Scheduler.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace game {
@@ -16,13 +17,13 @@ struct Drawing {
 };
 
 // clang-format off
-constexpr Drawing DRAWINGS[] = {
+constexpr auto DRAWINGS = std::to_array<Drawing>({
     {"muffin"}, {"coffeepress"}, {"coffeepot"}, {"chafer"},
     {"bonus"}, {"bomb"}, {"immovable", "anchor"}, {"indestructible", "steelbean"},
     {"espresso"}, {"shuffle"}, {"drag"},
     {"pyramid"}, {"diamond"}, {"bigx", "x"}, {"star"}, {"donut"}, {"dravin"},
     {"win"}, {"zantoro"},
-};
+});
 // clang-format on
 
 constexpr double CHALK_ALPHA = 0.99;
@@ -42,7 +43,7 @@ GameboardBG::GameboardBG()
 
 void GameboardBG::loadFrame(std::string_view frame) {
     const Drawing* drawing = std::ranges::find(DRAWINGS, frame, &Drawing::key);
-    _textureLoaded = drawing != std::end(DRAWINGS);
+    _textureLoaded = drawing != DRAWINGS.end();
     if (!_textureLoaded)
         return;
     const std::string name = "gameboard-bg-" + std::string(drawing->picture);

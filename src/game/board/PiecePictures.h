@@ -17,7 +17,7 @@ inline constexpr std::string_view CELL = "gamepiecebg";
 
 /// The texture of a plain piece; for a special one, the prefix of its frames.
 inline std::string nameOf(Piece piece) {
-    const std::string kind(KINDS.at(piece.kind));
+    std::string kind(KINDS.at(piece.kind));
     switch (piece.special) {
     case SPECIALTILE_BONUS: return kind + "bonus";
     case SPECIALTILE_BOMB: return "bombanim";

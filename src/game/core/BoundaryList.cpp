@@ -2,6 +2,8 @@
 
 #include "platform/base/Text.h"
 
+#include <array>
+
 namespace game::BoundaryList {
 namespace {
 
@@ -11,12 +13,18 @@ struct Drawing {
     Shape (*create)();
 };
 
-constexpr Drawing DRAWINGS[] = {
-    {"STAR", 10, CreateStar10},           {"STAR", 12, CreateStar12},       {"PYRAMID", 10, CreatePyramid10},
-    {"PYRAMID", 12, CreatePyramid12},     {"BIGX", 10, createBigX10},       {"BIGX", 12, createBigX12},
-    {"DIAMOND", 10, createDiamond10},     {"DIAMOND", 12, createDiamond12}, {"DOUGHNUT", 12, createDoughnut},
+constexpr auto DRAWINGS = std::to_array<Drawing>({
+    {"STAR", 10, CreateStar10},
+    {"STAR", 12, CreateStar12},
+    {"PYRAMID", 10, CreatePyramid10},
+    {"PYRAMID", 12, CreatePyramid12},
+    {"BIGX", 10, createBigX10},
+    {"BIGX", 12, createBigX12},
+    {"DIAMOND", 10, createDiamond10},
+    {"DIAMOND", 12, createDiamond12},
+    {"DOUGHNUT", 12, createDoughnut},
     {"DRAVINHEAD", 12, createDravinHead},
-};
+});
 
 constexpr int CROSS_MIN_DIM = 3;
 

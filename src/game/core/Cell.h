@@ -9,7 +9,7 @@ struct Cell {
     int col = 0;
     int row = 0;
 
-    auto operator<=>(const Cell&) const = default;
+    auto operator<=>(const Cell&) const = default; // NOLINT(modernize-use-nullptr): misread
 };
 
 } // namespace game

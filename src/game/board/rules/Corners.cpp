@@ -1,5 +1,6 @@
 #include "game/board/rules/Corners.h"
 
+#include <array>
 #include <utility>
 
 namespace game {
@@ -18,7 +19,7 @@ std::vector<BorderCorner> borderCorners(const PlayArea& area, Cell cell) {
     const bool upperRight = area.isPlayable({cell.col + 1, cell.row - 1});
 
     // The frame is 13 points thick; a point more or less lets a corner overlap its strips.
-    const std::pair<bool, BorderCorner> candidates[] = {
+    const auto candidates = std::to_array<std::pair<bool, BorderCorner>>({
         {outer.top && outer.right, {TOP_RIGHT, {1, -1, 12}, {0, 0, -12}}},
         {outer.top && !outer.right && upperRight, {BOTTOM_RIGHT, {1, -1, 1}, {0, -1, 0}}},
         {outer.top && outer.left, {TOP_LEFT, {0, 0, -14}, {0, 0, -12}}},
@@ -27,7 +28,7 @@ std::vector<BorderCorner> borderCorners(const PlayArea& area, Cell cell) {
         {outer.bottom && outer.left, {BOTTOM_LEFT, {0, 0, -13}, {1, -1, 12}}},
         {outer.left && !outer.top && upperLeft, {TOP_RIGHT, {0, -1, 1}, {0, 0, -1}}},
         {outer.right && !outer.top && upperRight, {TOP_LEFT, {1, 0, -2}, {0, 0, 0}}},
-    };
+    });
     std::vector<BorderCorner> corners;
     for (const auto& [applies, corner] : candidates)
         if (applies)
