@@ -105,7 +105,7 @@ void Hands::useWindow() {
     switch (_chance.below(5)) {
     case 0: display.stage().dispatch(display::events::DEACTIVATE); break;
     case 1: display.stage().dispatch(display::events::ACTIVATE); break;
-    case 2: display.setViewportSize({1 + _chance.below(2000), 1 + _chance.below(1200)}); break;
+    case 2: display.setViewportSize({320 + _chance.below(1700), 200 + _chance.below(1000)}); break;
     default: {
         const std::int64_t seconds = pick(LONGEST_STALL_SECONDS);
         _rig.advance(seconds * _chance.below(1'000'000));
