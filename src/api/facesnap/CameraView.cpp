@@ -33,13 +33,13 @@ std::string namesOf(const std::vector<services::CameraInfo>& list) {
 } // namespace
 
 const std::vector<std::string>& CameraView::availableCameras() {
-    static const std::vector<std::string> names = [] {
+    static const std::vector<std::string> firstSeen = [] {
         std::vector<std::string> names;
         for (const services::CameraInfo& camera : cameras().list())
             names.push_back(camera.name);
         return names;
     }();
-    return names;
+    return firstSeen;
 }
 
 void CameraView::init(const Settings& settings) {
