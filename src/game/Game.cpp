@@ -14,6 +14,7 @@
 #include "managers/AnalyticsManager.h"
 #include "platform/audio/SoundGroup.h"
 #include "platform/base/Log.h"
+#include "platform/base/Text.h"
 #include "platform/display/AssetManager.h"
 #include "platform/display/Stage.h"
 
@@ -126,8 +127,11 @@ void Game::playWinnerMusic() {
 
 void Game::handleLink(const display::Event& event) {
     const std::string_view screen = _winnerscn ? screens::WINNER : screens::HOME;
+    // The home screen's keys are read in any case; the winner screen's only as they are written.
+    const std::string& sent = *event.dataAs<std::string>();
+    const std::string key = _winnerscn ? sent : base::toLower(sent);
     for (const Link& link : LINKS)
-        if (link.screen == screen && link.key == *event.dataAs<std::string>())
+        if (link.screen == screen && link.key == key)
             Global::navigateToURL(link.address, link.campaignTag);
 }
 
