@@ -12,8 +12,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int FRAMES_PER_HOUR = 3600 * display::Display::FRAMES_PER_SECOND;
-constexpr int LONGEST_LIVES[] = {FRAMES_PER_HOUR / 120, FRAMES_PER_HOUR / 3, FRAMES_PER_HOUR, FRAMES_PER_HOUR};
-constexpr display::Size SCREENS[] = {{1280, 720}, {720, 480}, {1024, 768}, {1024, 600}, {1920, 1080}, {640, 1136}};
+constexpr auto LONGEST_LIVES =
+    std::to_array<int>({FRAMES_PER_HOUR / 120, FRAMES_PER_HOUR / 3, FRAMES_PER_HOUR, FRAMES_PER_HOUR});
+constexpr auto SCREENS =
+    std::to_array<display::Size>({{1280, 720}, {720, 480}, {1024, 768}, {1024, 600}, {1920, 1080}, {640, 1136}});
 constexpr int REGULAR_SCORES = 12;
 
 /// What one start of the application hands on to the next.

@@ -12,11 +12,11 @@ constexpr int HOLDING_FINGER = 9;
 constexpr double MARGIN = 20;
 constexpr double STRIDE = 90;
 
-constexpr std::string_view JUNK[] = {
+constexpr auto JUNK = std::to_array<std::string_view>({
     "a",        "Z9",      " ",       "\n",   "\t\r",    "\0"sv,     "é",
     "☕",        "😀",       "e\u0301", "שלום", "\xFF",    "\xE2\x82", "\xED\xA0\x80",
     "<b>&amp;", "</body>", "'; --",   "%s{}", "../../x", "a@b.co",   "Username",
-};
+});
 
 } // namespace
 
@@ -100,7 +100,7 @@ void Hands::useKeyboard() {
 }
 
 void Hands::useWindow() {
-    constexpr std::int64_t LONGEST_STALL_SECONDS[] = {1, 10, 600, 86'400};
+    constexpr auto LONGEST_STALL_SECONDS = std::to_array<std::int64_t>({1, 10, 600, 86'400});
     display::Display& display = _rig.display;
     switch (_chance.below(5)) {
     case 0: display.stage().dispatch(display::events::DEACTIVATE); break;

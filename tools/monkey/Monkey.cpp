@@ -7,6 +7,8 @@
 #include <fmt/core.h>
 #include <sys/time.h>
 
+#include <array>
+
 namespace monkey {
 namespace {
 
@@ -20,10 +22,10 @@ constexpr int FRAMES_PER_PICTURE = 97;
 constexpr double GLANCE_MILLIS = 300;
 
 /// The buttons that lead toward the home screen.
-constexpr std::string_view WAYS_OUT[] = {"back", "ok", "Button_Menu", "Button_Skip"};
+constexpr auto WAYS_OUT = std::to_array<std::string_view>({"back", "ok", "Button_Menu", "Button_Skip"});
 
 /// Those that lead further in, which chance alone would press too seldom. The share buttons have no label.
-constexpr std::string_view WAYS_IN[] = {
+constexpr auto WAYS_IN = std::to_array<std::string_view>({
     "Button_Resume_Lg",
     "Button_Levels",
     "Button_Scores",
@@ -35,7 +37,7 @@ constexpr std::string_view WAYS_IN[] = {
     "post",
     "row",
     "",
-};
+});
 
 bool isWayOn(const Target& target) {
     return !target.name.ends_with("-icon") && !target.name.starts_with("btn_mute");
@@ -101,7 +103,7 @@ Tally Monkey::run(std::int64_t frames) {
 
 const Monkey::Whim& Monkey::chooseWhim() {
     // Each column adds up to 100.
-    static constexpr Whim WHIMS[] = {
+    static constexpr auto WHIMS = std::to_array<Whim>({
         {"play a few moves", &Monkey::playMoves, 32, 0, 0},
         {"press something", &Monkey::pressSomething, 11, 12, 60},
         {"hold something, or let go", &Monkey::holdSomething, 10, 5, 13},
@@ -111,7 +113,7 @@ const Monkey::Whim& Monkey::chooseWhim() {
         {"upset the server", &Monkey::upsetServer, 2, 5, 4},
         {"wait for answers", &Monkey::awaitAnswers, 0, 5, 4},
         {"find the way home", &Monkey::findWayHome, 1, 1, 1},
-    };
+    });
     const bool isOnForm = _sight.place == Place::Login || _sight.place == Place::Signup;
     const auto weight = _sight.place == Place::Level ? &Whim::inLevel : isOnForm ? &Whim::onForm : &Whim::elsewhere;
     int roll = _chance.below(100);
@@ -169,11 +171,11 @@ void Monkey::fumble() {
 void Monkey::signIn() {
     const bool isSignup = _sight.place == Place::Signup;
     const std::string name = !isSignup && _chance.below(3) > 0 ? REGULAR : fmt::format("monkey{}", _chance.below(8));
-    const std::pair<const char*, std::string> fields[] = {
+    const auto fields = std::to_array<std::pair<const char*, std::string>>({
         {"Username", name},
         {"Password", _chance.below(5) > 0 ? PASSWORD : "long-black-3"},
         {"Email Address", name + "@example.com"},
-    };
+    });
     for (const auto& [prompt, text] : fields) {
         if (press(prompt)) {
             _rig.display.pressKey({display::Key::SelectAll});
@@ -189,7 +191,7 @@ void Monkey::idle() {
 }
 
 void Monkey::upsetServer() {
-    constexpr int FRAMES_PER_ANSWER[] = {1, 1, 1, 10, 150};
+    constexpr auto FRAMES_PER_ANSWER = std::to_array<int>({1, 1, 1, 10, 150});
     _framesPerAnswer = _hands.pick(FRAMES_PER_ANSWER);
     const int roll = _chance.below(6);
     if (roll < 2) {
@@ -236,7 +238,7 @@ std::optional<bot::BoardView> Monkey::awaitBoard() {
     const std::int64_t start = _tally.frames;
     for (observe(); _sight.place == Place::Level; observe()) {
         if (_sight.board->acceptsInput()) {
-            const std::optional<bot::BoardView> board = bot::readBoard(display::listScene(*_sight.board));
+            std::optional<bot::BoardView> board = bot::readBoard(display::listScene(*_sight.board));
             require(board && board->isWhole(), "the resting board is not whole");
             require(board->isSettled(), "a run is left on the resting board");
             ++_tally.boardsChecked;

@@ -27,7 +27,7 @@ namespace monkey {
 namespace {
 
 std::optional<Place> placeOf(const display::Sprite& sprite) {
-    static const std::map<std::type_index, Place> PLACES{
+    static const std::map<std::type_index, Place> places{
         {typeid(game::HomeScreen), Place::Home},
         {typeid(game::LevelsScreen), Place::Levels},
         {typeid(game::CreditsScreen), Place::Credits},
@@ -49,8 +49,8 @@ std::optional<Place> placeOf(const display::Sprite& sprite) {
         {typeid(api::FacesnapFacebookShare), Place::FacebookShare},
         {typeid(api::ZTAlert), Place::Popup},
     };
-    const auto found = PLACES.find(typeid(sprite));
-    return found == PLACES.end() ? std::nullopt : std::optional(found->second);
+    const auto found = places.find(typeid(sprite));
+    return found == places.end() ? std::nullopt : std::optional(found->second);
 }
 
 /// None for what is no target.
