@@ -9,7 +9,7 @@ namespace game {
 
 // The pools outlive the boards; each new board sizes them again.
 inline Pool<Tile> TilePool("TilePool");
-inline Pool<TileBg> TileBgPool("TileBgPool");
-inline Pool<MatchPointAnimation> MatchPointPool("MatchPointPool");
+inline Pool<TileBg> TileBgPool("TileBgPool", PoolTrace::None);
+inline Pool<MatchPointAnimation> MatchPointPool("MatchPointPool", PoolTrace::Changes);
 
 } // namespace game

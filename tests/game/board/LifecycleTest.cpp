@@ -144,5 +144,24 @@ TEST(Pool, HandsOutTheLongestWaitingAndGrowsByItsStep) {
     EXPECT_EQ(pool.count(), 2);
 }
 
+TEST(Pool, TracesItsSizeAsItsKindAsks) {
+    std::vector<std::string> log;
+    base::setTraceSink([&log](std::string_view line) { log.emplace_back(line); });
+    const auto exercise = [&log](PoolTrace trace) {
+        log.clear();
+        Pool<Token> pool("tokens", trace);
+        pool.init(1, 2);
+        pool.dispose(pool.take());
+        pool.take();
+        pool.take();
+        return log;
+    };
+    EXPECT_THAT(exercise(PoolTrace::None), IsEmpty());
+    EXPECT_THAT(exercise(PoolTrace::Sizes), ElementsAre("tokens=1", "Growing,tokens=2"));
+    EXPECT_THAT(exercise(PoolTrace::Changes),
+                ElementsAre("tokens=1", "tokens=0", "tokens=1", "tokens=0", "tokens=2", "tokens=1"));
+    base::setTraceSink({});
+}
+
 } // namespace
 } // namespace game
