@@ -7,7 +7,7 @@ namespace {
 
 void showInColumn(ui::Control& screen, std::string_view textureName) {
     screen.layout = ui::VerticalLayout{FORM_PADDING, ui::Align::Center, ui::Align::Center};
-    screen.padding.bottom = FORM_PADDING;
+    screen.padding = {.right = FORM_PADDING, .bottom = FORM_PADDING, .left = FORM_PADDING};
     screen.addChild(makePicture(textureName));
 }
 
