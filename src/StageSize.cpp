@@ -9,6 +9,8 @@ namespace {
 
 constexpr int ANY = 0;
 constexpr int TALLEST_SMALL_SCREEN = 720;
+/// The narrowest fitted stage on which a level is neither cut nor overlapped.
+constexpr double NARROWEST_STAGE = 720;
 
 struct KnownScreen {
     int width;
@@ -37,6 +39,11 @@ constexpr auto KNOWN_SCREENS = std::to_array<KnownScreen>({
 StageSize fitInside(const GameRect& box, int screenWidth, int screenHeight) {
     // Multiplying first keeps exact results exact, so that cutting the fraction never costs a point.
     const double widthAtFullHeight = box.height * screenWidth / screenHeight;
+    if (widthAtFullHeight < NARROWEST_STAGE) {
+        // A squarer screen gets a taller stage rather than a narrower one.
+        const double heightAtNarrowest = NARROWEST_STAGE * screenHeight / screenWidth;
+        return {static_cast<int>(NARROWEST_STAGE), static_cast<int>(heightAtNarrowest), screenWidth / NARROWEST_STAGE};
+    }
     if (widthAtFullHeight <= box.width)
         return {static_cast<int>(widthAtFullHeight), static_cast<int>(box.height), screenHeight / box.height};
     const double heightAtFullWidth = box.width * screenHeight / screenWidth;

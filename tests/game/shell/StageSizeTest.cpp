@@ -21,6 +21,8 @@ TEST(StageSize, CommonScreensAreListedAndOthersFitted) {
                                                      {960, 540, false, 853, 480},
                                                      {1024, 800, false, 768, 600},
                                                      {1200, 720, false, 800, 480},
+                                                     {960, 720, false, 720, 540},
+                                                     {768, 576, false, 720, 540},
                                                      {3440, 1440, false, 960, 401}}) {
         const StageSize stage = calcStageSize(c.screenWidth, c.screenHeight, c.iOS);
         EXPECT_EQ(std::pair(stage.width, stage.height), std::pair(c.width, c.height))
