@@ -15,6 +15,8 @@ constexpr display::Point HOOK_POINT{9, 7};
 /// How far the sign rides up over the chain's end.
 constexpr double LINK_OVERLAP = 6;
 constexpr double BADGE_BOX = 30;
+/// Three digits at this size still fit inside the badge.
+constexpr double LONG_COUNT_SIZE = 15;
 
 void centerOn(display::DisplayObject& object, display::Point point) {
     object.setPosition(point.x - object.width() / 2, point.y - object.height() / 2);
@@ -62,7 +64,9 @@ void PowerupButton::update(int count, int chainHeight) {
 
 void PowerupButton::increment(int change) {
     _useCount = std::max(base::toInt(static_cast<double>(_useCount) + change), 0);
-    _countText->setText(std::to_string(_useCount));
+    const std::string digits = std::to_string(_useCount);
+    _countText->setFont(fonts::BOLD_22.name(), digits.size() > 2 ? LONG_COUNT_SIZE : fonts::BOLD_22.size);
+    _countText->setText(digits);
 }
 
 void PowerupButton::setAvailable(bool available) {
