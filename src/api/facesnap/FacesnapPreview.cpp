@@ -6,6 +6,8 @@
 #include "api/screens/Widgets.h"
 #include "api/theme/StyleNames.h"
 
+#include <cmath>
+
 namespace api {
 namespace {
 
@@ -24,7 +26,12 @@ FacesnapPreview::FacesnapPreview(double width, double height, std::string topTit
     _title = add<ui::Label>(_prvTopTitle, styles::PREVIEW_TITLE);
     _title->minSize.height = MIN_TITLE_HEIGHT;
     _picture = add<ui::ImageLoader>();
-    _picture->setSize(pictures::PREVIEW_IMAGE_RECT.width, pictures::PREVIEW_IMAGE_RECT.height);
+    // The frame is as wide as the rows under it; a box of the opening's proportions would shrink it and leave them
+    // standing out on both sides.
+    const display::Texture frame = Assets::getTexture(Assets::LARGE_FRAME);
+    const double pictureWidth = pictures::PREVIEW_IMAGE_RECT.width;
+    _picture->setSize(pictureWidth, frame ? std::round(pictureWidth * frame.height() / frame.width())
+                                          : pictures::PREVIEW_IMAGE_RECT.height);
     _picture->snapToPixels = true;
     _picture->smoothing = display::Smoothing::Trilinear;
     showPicture({});
