@@ -47,10 +47,13 @@ void BrowserSharing::logOutOfFacebook() {
 
 void BrowserSharing::postFacebookPhoto(const std::string& message, const display::Bitmap& picture) {
     const Outcome outcome = share(_pages.facebook, message, picture);
-    const bool isDone = outcome.error.empty();
-    const nlohmann::json answer{{isDone ? "file" : "error", isDone ? outcome.file.string() : outcome.error}};
-    report(isDone ? Kind::RequestAnswered : Kind::RequestFailed,
-           answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    // The player reads a failure, so it comes as words; an answer is a document, as the service's own would be.
+    if (!outcome.error.empty()) {
+        report(Kind::RequestFailed, outcome.error);
+        return;
+    }
+    const nlohmann::json answer{{"file", outcome.file.string()}};
+    report(Kind::RequestAnswered, answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 void BrowserSharing::showTweetSheet(const std::string& message, const display::Bitmap& picture) {

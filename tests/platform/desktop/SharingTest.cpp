@@ -56,7 +56,7 @@ TEST_F(BrowserSharingTest, EitherHalfThatFailsIsAFailureWithItsReason) {
     sharing.postFacebookPhoto("", picture);
     sharing.showTweetSheet("", picture);
     EXPECT_THAT(reports, ElementsAre(FieldsAre(Kind::RequestFailed, HasSubstr("Not a directory"), ""),
-                                     FieldsAre(Kind::RequestFailed, HasSubstr("no browser"), ""),
+                                     FieldsAre(Kind::RequestFailed, testing::StartsWith("no browser"), ""),
                                      FieldsAre(Kind::TweetFailed, HasSubstr("no browser"), "")));
 }
 
