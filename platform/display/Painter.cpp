@@ -109,8 +109,13 @@ void Painter::paint(const DrawList& recording) {
 }
 
 void Painter::snapToPixels() {
-    _state.transform.tx = std::round(_state.transform.tx * _pixelsPerPoint.x) / _pixelsPerPoint.x;
-    _state.transform.ty = std::round(_state.transform.ty * _pixelsPerPoint.y) / _pixelsPerPoint.y;
+    // Not std::round: it sends halves away from zero, which moves two objects a whole number of pixels apart by
+    // different amounts when zero lies between them.
+    const auto snapped = [](double points, double pixelsPerPoint) {
+        return std::floor(points * pixelsPerPoint + 0.5) / pixelsPerPoint;
+    };
+    _state.transform.tx = snapped(_state.transform.tx, _pixelsPerPoint.x);
+    _state.transform.ty = snapped(_state.transform.ty, _pixelsPerPoint.y);
 }
 
 void Painter::clipTo(std::span<const Rect> rects) {

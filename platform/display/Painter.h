@@ -30,7 +30,8 @@ public:
     void paint(const Patch& patch);
     void paint(const DrawList& recording);
 
-    /// Moves the rest of the object by less than a pixel, so that its origin lies on a pixel's corner.
+    /// Moves the rest of the object by at most half a pixel, so that its origin lies on the nearest pixel corner;
+    /// from halfway, on the one to the right or below.
     void snapToPixels();
     /// The rest of the object shows only inside these rectangles, which must not overlap.
     /// Under a rotation each stands for the upright box around it.
