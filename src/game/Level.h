@@ -18,9 +18,9 @@ struct Level : LevelBase {
 
     void loadFromSave(const SavedLevel& saved) {
         HighScore = saved.HighScore;
-        HighScoreMatches = saved.HighScoreMatches;
-        HighScoreCombos = saved.HighScoreCombos;
         Completed = saved.Completed;
+        HighScoreMatches = saved.HighScoreMatches.value_or(HighScoreMatches);
+        HighScoreCombos = saved.HighScoreCombos.value_or(HighScoreCombos);
     }
     SavedLevel toSave() const { return {LevelIndex, HighScore, HighScoreMatches, HighScoreCombos, Completed}; }
 };

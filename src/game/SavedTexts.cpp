@@ -33,8 +33,10 @@ bool read(const Json& record, const char* key, T& result) {
     }
 }
 
-bool readOptional(const Json& record, const char* key, int& result) {
-    return !record.contains(key) || read(record, key, result);
+/// An absent key gives none; a value of another type, false.
+bool readOptional(const Json& record, const char* key, std::optional<int>& result) {
+    result.reset();
+    return !record.contains(key) || read(record, key, result.emplace());
 }
 
 /// The elements of a JSON array that `readRecord` accepts.
@@ -56,7 +58,7 @@ std::vector<SavedLevel> readLevels(std::string_view text) {
                read(record, "Completed", level.Completed) &&
                readOptional(record, "HighScoreMatches", level.HighScoreMatches) &&
                readOptional(record, "HighScoreCombos", level.HighScoreCombos) &&
-               std::min({level.HighScore, level.HighScoreMatches, level.HighScoreCombos}) >= 0;
+               std::min({level.HighScore, level.HighScoreMatches.value_or(0), level.HighScoreCombos.value_or(0)}) >= 0;
     });
 }
 
@@ -65,8 +67,8 @@ std::string writeLevels(const std::vector<SavedLevel>& levels) {
     for (const SavedLevel& level : levels)
         array.push_back({{"LevelIndex", level.LevelIndex},
                          {"HighScore", level.HighScore},
-                         {"HighScoreMatches", level.HighScoreMatches},
-                         {"HighScoreCombos", level.HighScoreCombos},
+                         {"HighScoreMatches", level.HighScoreMatches.value_or(0)},
+                         {"HighScoreCombos", level.HighScoreCombos.value_or(0)},
                          {"Completed", level.Completed}});
     return array.dump();
 }

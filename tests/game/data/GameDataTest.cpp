@@ -95,6 +95,23 @@ TEST_F(SavedGame, ADamagedRecordCostsNoOtherRecord) {
     EXPECT_EQ(data.getLevel(1).toSave(), (SavedLevel{1, 800, 0, 0, true}));
 }
 
+TEST_F(SavedGame, ARecordWithoutMatchesOrCombosKeepsTheLevelsOwnAndIsWrittenWhole) {
+    const std::vector<SavedLevel> records =
+        savedTexts::readLevels(R"([{"LevelIndex": 0, "HighScore": 900, "Completed": true, "HighScoreCombos": 2},
+                                   {"LevelIndex": 1, "HighScore": 300, "Completed": false}])");
+    ASSERT_EQ(records.size(), 2U);
+    Level level;
+    level.HighScoreMatches = 7;
+    level.HighScoreCombos = 5;
+    level.loadFromSave(records[0]);
+    EXPECT_EQ(level.toSave(), (SavedLevel{-1, 900, 7, 2, true}));
+    level.loadFromSave(records[1]);
+    EXPECT_EQ(level.toSave(), (SavedLevel{-1, 300, 7, 2, false}));
+
+    EXPECT_EQ(savedTexts::writeLevels({records[1]}),
+              R"([{"Completed":false,"HighScore":300,"HighScoreCombos":0,"HighScoreMatches":0,"LevelIndex":1}])");
+}
+
 TEST_F(SavedGame, AResumePointOutsideTheLevelsIsNone) {
     for (const int index : {2, -7}) {
         storage.flushed["savestate"] = savedTexts::writeTotals({index, 100, 1, 1});
