@@ -37,13 +37,6 @@ constexpr auto LINKS = std::to_array<Link>({
     {screens::WINNER, "twitter", settings::MAKER_TWITTER_URL},
 });
 
-void realignViewPort() {
-    base::trace("realignViewPort()");
-    GameRect& area = Constants::GAMEAREA;
-    area.x = (Constants::PLAYERWIDTH - area.width) / 2;
-    area.y = (Constants::PLAYERHEIGHT - area.height) / 2;
-}
-
 void initAds() {
     AdManager::init(Constants::ADPROVIDER_ID, {std::string(Constants::ADPROVIDER_REWARDKEY)});
 }
@@ -72,8 +65,8 @@ void Game::initGame() {
     Global::Data();
     sounds::loadSounds();
     stage()->dispatch(events::READY);
-    realignViewPort();
     createComponents();
+    realignViewPort();
     api::ZantoroAPI::init({.gameName = std::string(Constants::ZT_GAMENAME),
                            .gameId = std::string(Constants::ZT_GAMEAPI_ID),
                            .isIOS = Constants::IOS,
@@ -87,11 +80,22 @@ void Game::initGame() {
 }
 
 void Game::createComponents() {
-    const auto backdrop = _gameBase->add<GameImage>("screen_gameboard_bg-960", hd::scale());
-    backdrop->opaque = true;
-    const GameRect::Center middle = Constants::GAMEAREA.center();
-    backdrop->setPosition(middle.x - backdrop->width() / 2, middle.y - backdrop->height() / 2);
+    _bg = _gameBase->add<GameImage>("screen_gameboard_bg-960", hd::scale());
+    _bg->opaque = true;
     _widgetBase = _gameBase->add<display::Sprite>();
+}
+
+void Game::realignViewPort() {
+    base::trace("realignViewPort()");
+    GameRect& area = Constants::GAMEAREA;
+    const GameRect before = area;
+    area.x = (Constants::PLAYERWIDTH - area.width) / 2;
+    area.y = (Constants::PLAYERHEIGHT - area.height) / 2;
+    if (area.x == before.x && area.y == before.y)
+        return;
+    const GameRect::Center middle = area.center();
+    _bg->setPosition(middle.x - _bg->width() / 2, middle.y - _bg->height() / 2);
+    base::trace("GAMEAREA.x=", area.x, ", GAMEAREA.y=", area.y, ", _bg.x=", _bg->x, ", _bg.y=", _bg->y);
 }
 
 void Game::showLevelLayers(bool shown) {

@@ -12,6 +12,7 @@ class AssetManager;
 
 namespace game {
 
+class GameImage;
 class MuteButton;
 class NextLevelDisplay;
 class PointsDisplay;
@@ -58,6 +59,8 @@ private:
     void init();
     void initGame();
     void createComponents();
+    /// Centres the game area on the stage, and when that moved the area, the backdrop on the area.
+    void realignViewPort();
     void showLevelLayers(bool shown);
     void handleMute();
     void updateSounds();
@@ -128,6 +131,8 @@ private:
 
     // The layers, from the back.
     std::shared_ptr<display::Sprite> _gameBase;
+    /// The backdrop, at the back of _gameBase.
+    std::shared_ptr<GameImage> _bg;
     /// Inside _gameBase, over its backdrop.
     std::shared_ptr<display::Sprite> _widgetBase;
     std::shared_ptr<display::Sprite> _tileboxBase;
