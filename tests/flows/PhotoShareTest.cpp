@@ -70,6 +70,26 @@ TEST_F(PhotoShare, AGuestLogsInAndTheTweetGoesOut) {
     EXPECT_EQ(display::loadPng(saved(".png").at(0)).at(100, 120 + 50), photo.at(100, 50));
 }
 
+TEST_F(PhotoShare, AWrongPasswordIsEmptiedAlsoWhenTheShareAskedForTheLogin) {
+    openList();
+    app->browser->accepts = true;
+    app->tap("900");
+    tapWhenThere(TWITTER);
+    arriveAt("Username");
+    fill("Username", PLAYER);
+    fill("Password", "dec4f-latte");
+    app->tap("login");
+    tapWhenThere("ok");
+    ASSERT_TRUE(app->waitUntil([&] { return !app->shows("ok"); }));
+    EXPECT_TRUE(app->shows("Password"));
+    EXPECT_TRUE(app->shows(PLAYER));
+
+    fill("Password", PASSWORD);
+    app->tap("login");
+    ASSERT_TRUE(app->waitUntil([&] { return !app->browser->requests.empty(); }));
+    EXPECT_THAT(app->browser->requests, ElementsAre(StartsWith(settings::TWITTER_SHARE_URL)));
+}
+
 TEST_F(PhotoShare, AnotherPlayersEntryIsRefused) {
     openList();
     app->tap(FACEBOOK);

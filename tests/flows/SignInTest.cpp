@@ -193,6 +193,8 @@ TEST_P(SignIn, AWrongPasswordThenTheRightOneThenALogout) {
     EXPECT_FALSE(app.shows(WRONG_PASSWORD));
     app.tap("login");
     dismiss(CommErrorMsgs::LOGIN_BADUSRPWD);
+    EXPECT_TRUE(app.shows("Password"));
+    EXPECT_TRUE(app.shows("dravin"));
 
     fill("Password", PASSWORD);
     app.display.pressKey({display::Key::Enter});

@@ -10,7 +10,14 @@ Login::Login(const base::Owner& waiter)
                           .subheader = "Login or sign up to continue!",
                           .prompts = {USERNAME, PASSWORD},
                           .submitLabel = "login",
-                          .panelHeight = 220}) {}
+                          .panelHeight = 220}) {
+    // An older waiting callback, such as a share's, may take the answer to this form's login; a refused password
+    // goes all the same.
+    RemoteAPI::watch(responses::LOGIN, {*this, [this](const LoginResultData& answer) {
+                                            if (std::exchange(_isWaiting, false) && !answer.success)
+                                                clearPassword();
+                                        }});
+}
 
 std::optional<std::string> Login::validateLoginForm(std::string_view username, std::string_view password) {
     if (username.empty() || username == USERNAME)
@@ -29,6 +36,7 @@ void Login::submit() {
         return;
     }
     RemoteAPI::login(username, password, answerHandler("loginCallback"));
+    _isWaiting = true;
 }
 
 } // namespace api::auth

@@ -13,6 +13,10 @@ public:
 
 protected:
     void submit() override;
+
+private:
+    /// A login that this form sent has had no answer yet.
+    bool _isWaiting = false;
 };
 
 } // namespace api::auth

@@ -67,6 +67,11 @@ public:
             callbacks().removeAll(type.name);
         callbacks().add(type, callback, persistent);
     }
+    /// Hears every response of the type as well, whichever callback takes it.
+    template <typename Data>
+    static void watch(ResponseType<Data> type, const std::type_identity_t<Callback<Data>>& callback) {
+        callbacks().watch(type, callback);
+    }
     static void setAPILoginNeeded(const Callback<NoData>& callback);
     /// While set, responses are dropped. The UI callbacks still run.
     static void setDisableCallbacks(bool disable);

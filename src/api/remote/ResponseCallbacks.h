@@ -6,14 +6,18 @@
 namespace api {
 
 /// Who waits for which response. A response goes to one callback at most: the oldest of its type that has an owner.
+/// Watchers hear it besides.
 class ResponseCallbacks {
 public:
     /// A one-shot entry goes at its delivery, and takes along the other entries of its `group`, unless that is 0.
     template <typename Data>
     void add(ResponseType<Data> type, const Callback<Data>& callback, bool persistent = false, int group = 0) {
-        _entries.push_back({type.name, [callback] { return static_cast<bool>(callback); },
-                            [callback](const std::any& data) { callback(std::any_cast<const Data&>(data)); },
-                            persistent, group});
+        _entries.push_back(entry(type, callback, persistent, group));
+    }
+    /// Hears every response of the type, before the callback that takes it, and takes none.
+    template <typename Data>
+    void watch(ResponseType<Data> type, const Callback<Data>& callback) {
+        _watchers.push_back(entry(type, callback, true, 0));
     }
 
     int newGroup() { return ++_lastGroup; }
@@ -29,7 +33,15 @@ private:
         int group;
     };
 
+    template <typename Data>
+    static ResponseCallbackData entry(ResponseType<Data> type, const Callback<Data>& callback, bool persistent,
+                                      int group) {
+        return {type.name, [callback] { return static_cast<bool>(callback); },
+                [callback](const std::any& data) { callback(std::any_cast<const Data&>(data)); }, persistent, group};
+    }
+
     std::vector<ResponseCallbackData> _entries;
+    std::vector<ResponseCallbackData> _watchers;
     int _lastGroup = 0;
 };
 

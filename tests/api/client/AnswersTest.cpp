@@ -39,6 +39,22 @@ TEST_F(Answers, AResponseGoesToTheOldestCallbackOfItsTypeOnly) {
     EXPECT_THAT(heard(), ElementsAre("persistent", "persistent", "override"));
 }
 
+TEST_F(Answers, AWatcherHearsEachResponseOfItsTypeBeforeItsTakerAndTakesNone) {
+    enterAsGuest();
+    {
+        const base::Owner gone;
+        RemoteAPI::watch(responses::LOGIN, noteResult("gone", &gone));
+    }
+    RemoteAPI::watch(responses::LOGIN, noteResult("watcher"));
+    RemoteAPI::doAfterLogin(noteResult("share"));
+    RemoteAPI::login("barista", "espresso1", noteResult("form"));
+    answer("usersalt", {{"PasswordSalt", "USERNOTFOUND"}});
+    RemoteAPI::login("barista", "espresso1", noteResult("form again"));
+    acceptLogin();
+    EXPECT_THAT(heard(),
+                ElementsAre("login needed", testing::_, "watcher refused", "share refused", "watcher in", "form in"));
+}
+
 TEST_F(Answers, AListIsReadAtTheJoinAndAtEachChangeWithoutItsBadEntries) {
     const ServerArray list{
         ServerObject{{"Username", "a"}, {"Score", 9}, {"ID", "1"}, {"Rank", 1}, {"ImageData", base::Bytes(3888)}},
