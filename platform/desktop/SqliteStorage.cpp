@@ -1,6 +1,7 @@
 #include "platform/desktop/SqliteStorage.h"
 
 #include "platform/base/Log.h"
+#include "platform/desktop/StoreFile.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
@@ -10,8 +11,6 @@
 
 namespace desktop {
 namespace {
-
-constexpr int BUSY_TIMEOUT_MS = 2000;
 
 bool isDamage(const SQLite::Exception& error) {
     return error.getErrorCode() == SQLITE_CORRUPT || error.getErrorCode() == SQLITE_NOTADB;
@@ -99,11 +98,12 @@ SqliteStorage::SqliteStorage(const std::filesystem::path& file) {
     try {
         try {
             connect(file);
+        } catch (const UnusableStoreFile& reason) {
+            startAfresh(file, reason.what());
         } catch (const SQLite::Exception& error) {
             if (!isDamage(error))
                 throw;
-            base::warn(file.string(), " is damaged; it is kept as ", setAside(file).string());
-            connect(file);
+            startAfresh(file, "is damaged");
         }
     } catch (const std::runtime_error& error) {
         base::warn("cannot use ", file.string(), " (", error.what(), "); progress will not be saved");
@@ -112,17 +112,22 @@ SqliteStorage::SqliteStorage(const std::filesystem::path& file) {
 
 SqliteStorage::~SqliteStorage() = default;
 
+void SqliteStorage::startAfresh(const std::filesystem::path& file, std::string_view reason) {
+    const std::filesystem::path aside = setAside(file);
+    base::warn(file.string(), ' ', reason, "; it is kept as ", aside.string());
+    const CarriedEntries entries = carryEntries(aside, *openStoreFile(file));
+    if (entries.carried == 0 && entries.unreadable == 0 && entries.listBreaksOff)
+        base::warn("nothing could be read from ", aside.string());
+    else
+        base::warn("entries carried over from ", aside.string(), ": ", entries.carried,
+                   "; could not be read: ", entries.unreadable,
+                   entries.listBreaksOff ? ", and its list of entries breaks off" : "");
+    connect(file);
+}
+
 void SqliteStorage::connect(const std::filesystem::path& file) {
     _stores.clear();
-    if (file.has_parent_path())
-        std::filesystem::create_directories(file.parent_path());
-    auto database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                       BUSY_TIMEOUT_MS);
-    if (database->execAndGet("PRAGMA quick_check").getString() != "ok")
-        throw SQLite::Exception("damaged", SQLITE_CORRUPT);
-    database->exec("PRAGMA synchronous = EXTRA;"
-                   "CREATE TABLE IF NOT EXISTS entries (store TEXT, key TEXT, value, PRIMARY KEY (store, key))");
-
+    std::unique_ptr<SQLite::Database> database = openStoreFile(file);
     SQLite::Statement entries(*database, "SELECT store, key, value FROM entries");
     while (entries.executeStep()) {
         const bool isBytes = entries.getColumn(2).isBlob();

@@ -11,8 +11,9 @@ class Database;
 
 namespace desktop {
 
-/// All stores in one SQLite file. A damaged file is set aside and a new one begun. Where no file can be had, the
-/// stores live in memory and every flush fails. Both cases give one warning.
+/// All stores in one SQLite file. A file that is damaged, or holds more than our table, is set aside and a new one
+/// begun with every entry that can still be read; that gives two warnings. Where no file can be had, the stores live in
+/// memory and every flush fails, with one warning.
 class SqliteStorage final : public services::Storage {
 public:
     explicit SqliteStorage(const std::filesystem::path& file);
@@ -24,6 +25,8 @@ private:
     class NamedStore;
 
     void connect(const std::filesystem::path& file);
+    /// Sets the file aside and begins a new one with whatever of it can still be read.
+    void startAfresh(const std::filesystem::path& file, std::string_view reason);
     NamedStore& storeNamed(std::string_view name);
 
     std::unique_ptr<SQLite::Database> _database;

@@ -3,6 +3,7 @@
 #include "platform/desktop/SqliteStorage.h"
 #include "tools/rig/TemporaryFolder.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,7 +14,9 @@ namespace desktop {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class Storage : public testing::Test {
 protected:
@@ -61,7 +64,122 @@ TEST_F(Storage, ADamagedFileIsSetAsideAndNeverOverwritten) {
         storage.open("game").flush();
         EXPECT_EQ(base::readFile(file.string() + ".damaged-" + number), rubbish);
     }
-    EXPECT_THAT(log, ElementsAre(HasSubstr("damaged-1"), HasSubstr("damaged-2")));
+    EXPECT_THAT(log, ElementsAre(HasSubstr("damaged-1"), HasSubstr("nothing could be read"), HasSubstr("damaged-2"),
+                                 HasSubstr("nothing could be read")));
+}
+
+/// Zeroes the middle one of the pages of that kind ("leaf", "overflow") that hold the entries.
+void damageMiddlePage(const std::filesystem::path& file, const std::string& pageType) {
+    std::vector<int> pages;
+    int pageSize = 0;
+    {
+        SQLite::Database database(file.string());
+        pageSize = database.execAndGet("PRAGMA page_size").getInt();
+        SQLite::Statement query(database,
+                                "SELECT pageno FROM dbstat WHERE name = 'entries' AND pagetype = ? ORDER BY path");
+        query.bind(1, pageType);
+        while (query.executeStep())
+            pages.push_back(query.getColumn(0).getInt());
+    }
+    ASSERT_GE(pages.size(), 3U);
+    std::string content = base::readFile(file);
+    content.replace(static_cast<std::size_t>(pages[pages.size() / 2] - 1) * pageSize, pageSize, pageSize, '\0');
+    base::writeFile(file, content);
+}
+
+TEST_F(Storage, ADamagedEntryCostsOnlyItselfAndTheNextStartIsQuiet) {
+    const std::vector<std::string> keys{"levels", "resume", "powerups"};
+    {
+        SqliteStorage storage(file);
+        for (const std::string& key : keys)
+            storage.open("progress").setText(key, std::string(300, 'p') + key);
+        storage.open("progress").flush();
+        storage.open("requests").setBytes("waiting", base::Bytes(150'000, 7));
+        storage.open("requests").setBytes("after", {1});
+        storage.open("requests").flush();
+    }
+    damageMiddlePage(file, "overflow");
+    const std::string damaged = base::readFile(file);
+
+    for (int start = 1; start <= 2; ++start) {
+        SqliteStorage storage(file);
+        for (const std::string& key : keys)
+            EXPECT_EQ(storage.open("progress").getText(key), std::string(300, 'p') + key);
+        EXPECT_EQ(storage.open("requests").getBytes("waiting"), std::nullopt);
+        EXPECT_EQ(storage.open("requests").getBytes("after"), base::Bytes{1});
+        EXPECT_EQ(storage.open("progress").getText("start"), start == 1 ? std::nullopt : std::optional("1"));
+        storage.open("progress").setText("start", std::to_string(start));
+        storage.open("progress").flush();
+    }
+    const std::string aside = file.string() + ".damaged-1";
+    EXPECT_EQ(base::readFile(aside), damaged);
+    EXPECT_THAT(log, ElementsAre(file.string() + " is damaged; it is kept as " + aside,
+                                 "entries carried over from " + aside + ": 4; could not be read: 1"));
+}
+
+TEST_F(Storage, ADamagedPageOfTheListCostsOnlyTheEntriesOnIt) {
+    constexpr int COUNT = 200;
+    // Written in the order of the keys, so the first and the last key lie at the two ends of the list.
+    const auto keyOf = [](int number) { return "key " + std::to_string(1000 + number); };
+    {
+        SqliteStorage storage(file);
+        for (int number = 0; number < COUNT; ++number)
+            storage.open("progress").setText(keyOf(number), std::string(200, 'v'));
+        storage.open("progress").flush();
+    }
+    damageMiddlePage(file, "leaf");
+
+    SqliteStorage storage(file);
+    int kept = 0;
+    for (int number = 0; number < COUNT; ++number)
+        kept += storage.open("progress").getText(keyOf(number)).has_value() ? 1 : 0;
+    EXPECT_TRUE(storage.open("progress").getText(keyOf(0)) && storage.open("progress").getText(keyOf(COUNT - 1)));
+    EXPECT_THAT(kept, testing::AllOf(testing::Gt(COUNT * 3 / 4), testing::Lt(COUNT)));
+    EXPECT_THAT(log.back(),
+                EndsWith(": " + std::to_string(kept) + "; could not be read: 0, and its list of entries breaks off"));
+}
+
+TEST_F(Storage, AFileWithTablesOrColumnsNotOursIsSetAsideAndWhatFitsIsKept) {
+    const std::string ours = "CREATE TABLE entries (store TEXT, key TEXT, value, PRIMARY KEY (store, key));";
+    const std::string entry = "INSERT INTO entries (store, key, value) VALUES ('game', 'level', 'won');";
+    struct Case {
+        std::string schema;
+        bool setAside;
+        bool kept;
+    };
+    const Case cases[] = {
+        {ours + entry + "ANALYZE;", false, true},
+        {"CREATE TABLE entries (store TEXT, key TEXT, value, note TEXT);" + entry, true, true},
+        {"CREATE TABLE entries (store TEXT, key TEXT, value);" + entry, true, true},
+        {"CREATE TABLE entries (store TEXT, key TEXT, data); INSERT INTO entries VALUES ('game', 'level', 'won');",
+         true, false},
+        {ours + entry + "CREATE TABLE scores (points INTEGER);", true, true},
+        {ours + entry + "CREATE INDEX keys ON entries (key);", true, true},
+    };
+    for (std::size_t number = 0; number < std::size(cases); ++number) {
+        const Case& each = cases[number];
+        const std::filesystem::path foreign = folder.path() / std::to_string(number) / "stores.sqlite";
+        std::filesystem::create_directories(foreign.parent_path());
+        SQLite::Database(foreign.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec(each.schema);
+        log.clear();
+
+        for (int start = 1; start <= 2; ++start) {
+            SqliteStorage storage(foreign);
+            services::Store& store = storage.open("game");
+            EXPECT_EQ(store.getText("level"), each.kept ? std::optional("won") : std::nullopt) << each.schema;
+            EXPECT_EQ(store.getText("saved"), start == 1 ? std::nullopt : std::optional("yes")) << each.schema;
+            store.setText("saved", "yes");
+            EXPECT_NO_THROW(store.flush()) << each.schema;
+        }
+        if (each.setAside)
+            EXPECT_THAT(log,
+                        ElementsAre(foreign.string() + " holds tables or columns other than ours; it is kept as " +
+                                        foreign.string() + ".damaged-1",
+                                    EndsWith(each.kept ? ": 1; could not be read: 0" : ": 0; could not be read: 1")))
+                << each.schema;
+        else
+            EXPECT_THAT(log, IsEmpty()) << each.schema;
+    }
 }
 
 TEST_F(Storage, WithoutAFolderItWarnsWorksInMemoryAndNeverClaimsToHaveSaved) {
