@@ -67,6 +67,11 @@ public:
         return static_cast<int>(value);
     }
 
+    void atMost(const char* key, int value, const char* boundKey, int bound) const {
+        if (value > bound)
+            fail(key, fmt::format("must be at most \"{}\" ({}), not {}", boundKey, bound, value));
+    }
+
     /// Empty when the key is missing.
     std::string text(const char* key) const {
         const Json* value = find(key);
@@ -140,6 +145,9 @@ Level readLevel(const Json& object, int index) {
     level.MaxCols = fields.wholeNumberWithin("maxCols", 1, MAX_GRID_SIDE);
     level.StartRows = fields.wholeNumberWithin("startRows", 1, MAX_GRID_SIDE);
     level.StartCols = fields.wholeNumberWithin("startCols", 1, MAX_GRID_SIDE);
+    // The shape and the board's place are made for the whole grid, which the filled part must not outgrow.
+    fields.atMost("startRows", level.StartRows, "maxRows", level.MaxRows);
+    fields.atMost("startCols", level.StartCols, "maxCols", level.MaxCols);
     level.TileValueMax = fields.wholeNumberWithin("tileValueMax", MIN_TILE_KINDS, MAX_TILE_KINDS);
     level.TilesPerLevel = fields.number("tilesPerLevel");
     if (!(level.TilesPerLevel > 0))
@@ -162,6 +170,10 @@ Level readLevel(const Json& object, int index) {
     for (const Json& element : *elements)
         level.Elements.push_back(
             readElement({element, fmt::format("{}, element {}", fields.place(), level.Elements.size() + 1)}));
+    // Without a board nothing can be won or lost.
+    if (std::none_of(level.Elements.begin(), level.Elements.end(),
+                     [](const LevelElement& element) { return element.type == "TileBox"; }))
+        fields.fail("elements", "has no \"TileBox\"");
     return level;
 }
 

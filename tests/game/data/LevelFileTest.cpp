@@ -37,8 +37,8 @@ TEST(LevelFile, ReadsLevelsInFileOrderBehindAByteOrderMark) {
 TEST(LevelFile, ElementsKeepTheirParametersAsGiven) {
     const Level level = readOne(R"("elements": [
         {"type": "Warning", "x": 1.5, "y": 2, "persistsTo": "true", "persistsFrom": true, "props": [12.5, "false", "7", 0]},
-        {"type": "Mystery", "props": 3}])");
-    ASSERT_EQ(level.Elements.size(), 2U);
+        {"type": "Mystery", "props": 3}, {"type": "TileBox"}])");
+    ASSERT_EQ(level.Elements.size(), 3U);
     const LevelElement& element = level.Elements[0];
     EXPECT_EQ(std::tuple(element.type, element.position.x, element.position.y), std::tuple("Warning", 1.5, 2));
     EXPECT_TRUE(element.persistsTo && !element.persistsFrom);
@@ -69,12 +69,16 @@ TEST(LevelFile, WhatCannotBePlayedIsRefusedByLevelAndKey) {
         {second(R"("specialTilesKey": 5)"), R"("specialTilesKey" must be from 0 to 4)"},
         {second(R"("specialTilesKey": 1.5)"), R"("specialTilesKey" must be a whole number)"},
         {second(R"("startRows": 1e9)"), R"("startRows" must be from 1 to 64)"},
+        {second(R"("startRows": 11)"), R"(level 2 (index 1): "startRows" must be at most "maxRows" (10), not 11)"},
+        {second(R"("maxCols": 3, "startCols": 64)"), R"("startCols" must be at most "maxCols" (3), not 64)"},
         {second(R"("tileSize": 0.5)"), R"("tileSize" must be from 1 to 512)"},
         {second(R"("tilesPerLevel": 0)"), R"("tilesPerLevel" must be a number above 0)"},
         {second(R"("maxCols": "7")"), R"("maxCols" must be a number)"},
         {second(R"("maxRows": null)"), R"("maxRows" is missing)"},
         {second(R"("elements": null)"), R"("elements" is missing)"},
         {second(R"("elements": [{"x": "left"}])"), R"(level 2 (index 1), element 1: "x" must be a number)"},
+        {second(R"("elements": [{"type": "Points"}, {"type": "Tilebox"}])"),
+         R"(level 2 (index 1): "elements" has no "TileBox")"},
         {second(R"("boundary": "ARRAY", "boundaryData": 4)"), R"("boundaryData" must be an array)"},
         {second(R"("boundary": "STAR", "startCols": 2, "startRows": 2)"), R"("boundary" leaves no playable cell)"},
     };
