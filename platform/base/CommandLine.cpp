@@ -42,7 +42,12 @@ void CommandLine::option(const std::string& name, const std::string& valueName, 
 
 void CommandLine::option(const std::string& name, const std::string& valueName, const std::string& help,
                          std::filesystem::path& path) {
-    option(name, valueName, help, [&path](const std::string& text) { path = text; });
+    option(name, valueName, help, [&path](const std::string& text) {
+        // An empty path stands for a default or for nothing at all, which nobody would choose without a word.
+        if (text.empty())
+            throw InputError("the path is empty");
+        path = text;
+    });
 }
 
 std::uint64_t CommandLine::parseCount(const std::string& text, std::uint64_t most) {

@@ -24,6 +24,7 @@ public:
     /// `take` may throw InputError.
     void option(const std::string& name, const std::string& valueName, const std::string& help,
                 const std::function<void(const std::string&)>& take);
+    /// Refuses an empty path.
     void option(const std::string& name, const std::string& valueName, const std::string& help,
                 std::filesystem::path& path);
 

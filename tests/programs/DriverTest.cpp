@@ -66,6 +66,12 @@ TEST(Driver, StoresLastInANamedDataFolderOnly) {
     }
 }
 
+TEST(Driver, AnEmptyDataFolderIsRefusedAsTheGameRefusesIt) {
+    drive::Subprocess driver("perkwell-drive", {"--data", ""}, "put cafe order one\n");
+    EXPECT_EQ(driver.wait(), 2);
+    EXPECT_THAT(driver.output(), testing::MatchesRegex("perkwell-drive: --data: the path is empty[^\n]*\n"));
+}
+
 TEST(Driver, TheSeedDecidesTheGame) {
     const auto boardOf = [](const std::string& seed) {
         return answersTo("wait 500\ndown 260 400\nup 260 400\nwait 5000\nscene\n", {"--seed", seed}).back();

@@ -32,12 +32,15 @@ protected:
         return prefix / "bin" / "perkwell";
     }
 
-    static void expectRefusal(const std::string& program, const std::vector<std::string>& options,
-                              const std::string& naming) {
+    /// Returns the exit code.
+    static int expectRefusal(const std::string& program, const std::vector<std::string>& options,
+                             const std::string& naming) {
         Subprocess game(program, options);
-        EXPECT_GT(game.wait(), 0);
+        const int code = game.wait();
+        EXPECT_GT(code, 0);
         EXPECT_THAT(game.output(), testing::MatchesRegex("perkwell: [^\n]*\n"));
         EXPECT_THAT(game.output(), HasSubstr(naming));
+        return code;
     }
 
     static void expectCleanQuit(Subprocess& game) {
@@ -53,6 +56,7 @@ TEST_F(Game, ABadOptionOrNoDisplayGivesOneLine) {
     expectRefusal("perkwell", {"--decaf"}, "--decaf");
     expectRefusal("perkwell", {"--screen", "huge"}, "huge");
     expectRefusal("perkwell", {"--server", "host:port"}, "--server");
+    EXPECT_EQ(expectRefusal("perkwell", {"--data", ""}, "--data: the path is empty"), 2);
     expectRefusal("perkwell", {}, "no display");
 }
 
