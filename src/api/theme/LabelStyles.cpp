@@ -6,20 +6,19 @@ namespace {
 
 constexpr display::Color LINK_COLOR = 0x000099;
 constexpr double SMALL_MESSAGE_SIZE = 12;
+/// The text engine's gutter, around the fine print and the alert message alike.
 constexpr ui::Insets GUTTER = ui::Insets::all(2);
-/// Wider at the sides, to keep long lines off the edges of the alert.
-constexpr ui::Insets MESSAGE_GUTTER = ui::Insets::symmetric(2, 10);
 
 ui::StyleRule ruleOf(const ui::TextFormat& format) {
     return {format.family, format.size, format.color, format.align};
 }
 
-auto htmlInitializer(ui::StyleSheet styleSheet, ui::Insets gutter) {
-    return [sheet = std::move(styleSheet), gutter](ui::TextRenderer& renderer) {
+auto htmlInitializer(ui::StyleSheet styleSheet) {
+    return [sheet = std::move(styleSheet)](ui::TextRenderer& renderer) {
         renderer.styleSheet = sheet;
         renderer.isHtml = true;
         renderer.wordWrap = true;
-        renderer.padding = gutter;
+        renderer.padding = GUTTER;
     };
 }
 
@@ -56,14 +55,14 @@ void ZantoroTheme::registerLabels() {
 
 void ZantoroTheme::registerHtmlTexts() {
     const auto ztFinePrintLinkTextFieldInitializer =
-        htmlInitializer({{"body", ruleOf(_formats.ztFinePrintTextFormat)}, {"a", {.color = LINK_COLOR}}}, GUTTER);
+        htmlInitializer({{"body", ruleOf(_formats.ztFinePrintTextFormat)}, {"a", {.color = LINK_COLOR}}});
     setInitializer<ui::TextRenderer>(styles::FINE_PRINT, ztFinePrintLinkTextFieldInitializer);
     setInitializer<ui::LinkTextField>(styles::FINE_PRINT, ztFinePrintLinkTextFieldInitializer);
 
     const ui::StyleRule body = ruleOf(_formats.ztMessageTextFormat);
     ui::StyleRule small = body;
     small.size = SMALL_MESSAGE_SIZE;
-    const auto alertMessageInitializer = htmlInitializer({{"body", body}, {".small", small}}, MESSAGE_GUTTER);
+    const auto alertMessageInitializer = htmlInitializer({{"body", body}, {".small", small}});
     setInitializer<ui::TextRenderer>(ui::styles::ALERT_MESSAGE, alertMessageInitializer);
 }
 

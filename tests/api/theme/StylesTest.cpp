@@ -71,6 +71,25 @@ TEST_F(Styles, AnAlertCentresItsButtonsAndScrollsAMessageThatIsTooLong) {
     EXPECT_FALSE(rig.shows("Title"));
 }
 
+TEST_F(Styles, AnAlertMessageKeepsOnlyTheTextGutterInsideThePanel) {
+    const auto alert = api::ZTAlert::show("It looks like you're not connected to them there interwebs right now.  No "
+                                          "worries, we'll save this one for later and give it a go when you're back "
+                                          "in the on-lines.",
+                                          "Oops! Forget something?");
+    alert->validate();
+    const ui::TextLayout& layout = alert->message().textLayout();
+    const ui::TextLayout::Line& widest = layout.lines().front();
+    std::u32string firstLine;
+    for (std::size_t index = widest.begin; index < widest.end; ++index)
+        firstLine += layout.glyphs()[index].character;
+    // A wider gutter would send "interwebs" down a line.
+    EXPECT_EQ(firstLine, U"It looks like you're not connected to them there interwebs ");
+    // The panel's padding of 7 and the gutter of 2, on either side of the widest line.
+    const double left = alert->message().stageBounds().x + alert->message().textOrigin().x + widest.indent;
+    EXPECT_NEAR(left - alert->stageBounds().x, 9, 0.5);
+    EXPECT_NEAR(alert->stageBounds().right() - (left + widest.width), 9, 0.5);
+}
+
 TEST_F(Styles, AFormInputDrawsItsFrameOnWholePixelsWithoutMoving) {
     const auto input = root->add<ui::TextInput>(api::styles::FORM_INPUT);
     input->setPosition(10, 21);
