@@ -58,6 +58,8 @@ void BrowserSharing::postFacebookPhoto(const std::string& message, const display
 
 void BrowserSharing::showTweetSheet(const std::string& message, const display::Bitmap& picture) {
     const Outcome outcome = share(_pages.twitter, message, picture);
+    if (!outcome.error.empty() && _notice)
+        _notice("Twitter", "Sharing on Twitter did not work: " + outcome.error);
     report(outcome.error.empty() ? Kind::TweetFinished : Kind::TweetFailed, outcome.error);
 }
 

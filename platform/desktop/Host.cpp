@@ -28,7 +28,8 @@ Options withScreen(Options options, display::Size screen) {
 } // namespace
 
 Host::Host(const std::string& title, const Options& options, Window::Mode mode)
-    : _window(title, options.screen, mode), _runtime(withScreen(options, _window.startSize()), audio::Output::Device) {
+    : _window(title, options.screen, mode),
+      _runtime(withScreen(options, _window.startSize()), audio::Output::Device, showNotice) {
     services::Services& services = _runtime.services;
     services.system = std::make_shared<SdlSystem>();
     services.browser = std::make_shared<SdlBrowser>();

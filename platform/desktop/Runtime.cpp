@@ -1,7 +1,6 @@
 #include "platform/desktop/Runtime.h"
 
 #include "BuildSettings.h"
-#include "platform/desktop/BrowserSharing.h"
 #include "platform/desktop/FileAnalytics.h"
 #include "platform/desktop/HouseAds.h"
 #include "platform/desktop/SqliteStorage.h"
@@ -25,7 +24,7 @@ std::vector<display::Bitmap> cameraPictures(const Options& options) {
 
 } // namespace
 
-Runtime::Runtime(const Options& options, audio::Output output)
+Runtime::Runtime(const Options& options, audio::Output output, BrowserSharing::Notice notice)
     : clock(options.startDate), random(options.seed), mixer(output), network(options.server),
       display(landscape(options.screen)) {
     const bool keepsData = !options.dataFolder.empty();
@@ -35,7 +34,8 @@ Runtime::Runtime(const Options& options, audio::Output output)
     services.ads = std::make_shared<HouseAds>(base::assetDirectory() / "embedded" / "house-clip.png");
     services.cameras = std::make_shared<PictureCameras>(cameraPictures(options));
     services.sharing = std::make_shared<BrowserSharing>(
-        picturesFolder(options), BrowserSharing::Pages{settings::FACEBOOK_SHARE_URL, settings::TWITTER_SHARE_URL});
+        picturesFolder(options), BrowserSharing::Pages{settings::FACEBOOK_SHARE_URL, settings::TWITTER_SHARE_URL},
+        std::move(notice));
     if (!options.levelFile.empty())
         services.levelFile = options.levelFile;
 }

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
+#include <span>
 
 namespace desktop {
 namespace {
@@ -23,6 +25,20 @@ std::string wrapped(std::string text) {
         start = blank + 1;
     }
     return text;
+}
+
+/// Shows a message box and waits for it. The id of the button pressed, or none when the box was closed or not shown.
+std::optional<int> showMessageBox(std::uint32_t kind, const std::string& title, const std::string& text,
+                                  std::span<const SDL_MessageBoxButtonData> buttons) {
+    const std::string message = wrapped(text);
+    const SDL_MessageBoxData box{.flags = kind | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
+                                 .window = SDL_GetKeyboardFocus(),
+                                 .title = title.c_str(),
+                                 .message = message.c_str(),
+                                 .numbuttons = static_cast<int>(buttons.size()),
+                                 .buttons = buttons.data()};
+    int pressed = -1;
+    return SDL_ShowMessageBox(&box, &pressed) == 0 && pressed >= 0 ? std::optional(pressed) : std::nullopt;
 }
 
 } // namespace
@@ -68,16 +84,14 @@ RatingAnswer askForRating(const services::RatingTexts& texts) {
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, static_cast<int>(RatingAnswer::Later), texts.later.c_str()},
         {0, static_cast<int>(RatingAnswer::Never), texts.never.c_str()},
     }};
-    const std::string message = wrapped(texts.message);
-    const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                                 .window = SDL_GetKeyboardFocus(),
-                                 .title = texts.title.c_str(),
-                                 .message = message.c_str(),
-                                 .numbuttons = static_cast<int>(buttons.size()),
-                                 .buttons = buttons.data()};
-    int pressed = -1;
-    return SDL_ShowMessageBox(&box, &pressed) == 0 && pressed >= 0 ? static_cast<RatingAnswer>(pressed)
-                                                                   : RatingAnswer::Later;
+    const std::optional<int> pressed = showMessageBox(SDL_MESSAGEBOX_INFORMATION, texts.title, texts.message, buttons);
+    return pressed ? static_cast<RatingAnswer>(*pressed) : RatingAnswer::Later;
+}
+
+void showNotice(const std::string& title, const std::string& text) {
+    const std::array<SDL_MessageBoxButtonData, 1> buttons{
+        {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "OK"}}};
+    showMessageBox(SDL_MESSAGEBOX_WARNING, title, text, buttons);
 }
 
 } // namespace desktop

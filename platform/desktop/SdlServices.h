@@ -26,5 +26,7 @@ bool isWebAddress(std::string_view url);
 
 /// Shows a message box and waits for it. Closing it counts as "later".
 RatingAnswer askForRating(const services::RatingTexts& texts);
+/// Shows a message box with one button and waits for it.
+void showNotice(const std::string& title, const std::string& text);
 
 } // namespace desktop

@@ -1,6 +1,7 @@
 // Sharing an entry of the list.
 
 #include "BuildSettings.h"
+#include "platform/base/Log.h"
 #include "tests/flows/PhotoFlow.h"
 #include "tests/testserver/Samples.h"
 
@@ -21,10 +22,12 @@ const std::string MESSAGE =
 class PhotoShare : public PhotoFlow {
 protected:
     PhotoShare() {
+        base::setTraceSink([this](std::string_view line) { log.append(line).push_back('\n'); });
         server.addUser(PLAYER, PASSWORD);
         server.addScore(RIVAL, 1500, &photo);
         server.addScore(PLAYER, 900, &photo);
     }
+    ~PhotoShare() override { base::setTraceSink({}); }
 
     /// Ends on the list, logged in, with the new best entry in the preview.
     void postBestScore() {
@@ -54,6 +57,7 @@ protected:
     }
 
     display::Bitmap photo = testserver::samples::photo();
+    std::string log;
 };
 
 TEST_F(PhotoShare, AGuestLogsInAndTheTweetGoesOut) {
@@ -135,6 +139,20 @@ TEST_F(PhotoShare, AFailedShareSaysWhyAndACancelledOneNothing) {
     arriveAt(FACEBOOK);
     EXPECT_FALSE(app->shows("ok"));
     EXPECT_EQ(app->browser->requests.size(), 1);
+}
+
+TEST_F(PhotoShare, AFailedTweetIsToldInWordsAsWellAsLogged) {
+    postBestScore();
+    app->browser->accepts = false;
+    app->tap(TWITTER);
+    EXPECT_THAT(app->notices, ElementsAre(StartsWith("Twitter: Sharing on Twitter did not work: no browser")));
+    EXPECT_THAT(log, HasSubstr("Twitter failed: no browser could be opened"));
+    EXPECT_FALSE(app->shows("ok"));
+
+    app->browser->accepts = true;
+    app->tap(TWITTER);
+    EXPECT_EQ(app->notices.size(), 1);
+    EXPECT_EQ(app->browser->requests.size(), 2);
 }
 
 TEST_F(PhotoShare, NothingIsSharedUntilThePhotoHasArrived) {

@@ -10,7 +10,9 @@
 
 namespace drive {
 
-Rig::Rig(const Options& options) : Runtime(options, audio::Output::Silent) {
+Rig::Rig(const Options& options)
+    : Runtime(options, audio::Output::Silent,
+              [this](const std::string& title, const std::string& text) { notices.push_back(title + ": " + text); }) {
     services.system = std::make_shared<ScriptedSystem>();
     services.browser = browser;
     services.rating = std::make_shared<desktop::RatingPrompt>("", nullptr);

@@ -50,6 +50,8 @@ public:
     desktop::Renderer& renderer();
 
     const std::shared_ptr<ScriptedBrowser> browser = std::make_shared<ScriptedBrowser>();
+    /// What a desktop's message box would have shown, each as its title, ": " and its text.
+    std::vector<std::string> notices;
 
 protected:
     virtual void step(std::int64_t micros);

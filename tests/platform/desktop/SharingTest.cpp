@@ -23,7 +23,11 @@ protected:
     drive::Rig rig;
     drive::TemporaryFolder home;
     std::filesystem::path folder = home.path() / "Pictures";
-    BrowserSharing sharing{folder, {"https://f.example.com/?q=", "https://t.example.com/?q="}};
+    std::vector<std::pair<std::string, std::string>> notices;
+    BrowserSharing sharing{
+        folder,
+        {"https://f.example.com/?q=", "https://t.example.com/?q="},
+        [this](const std::string& title, const std::string& text) { notices.emplace_back(title, text); }};
     std::vector<services::SharingReport> reports;
     display::Bitmap picture{3, 2, display::Pixel::of(0x123456)};
 };
@@ -43,12 +47,14 @@ TEST_F(BrowserSharingTest, SavesEachShareUnderItsOwnNameAndOpensThePage) {
     EXPECT_EQ(display::loadPng(file), picture);
     EXPECT_EQ(base::readFile(file.replace_extension("txt")), message + '\n');
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 4);
+    EXPECT_THAT(notices, testing::IsEmpty());
 }
 
 TEST_F(BrowserSharingTest, EitherHalfThatFailsIsAFailureWithItsReason) {
     base::writeFile(folder, "a file in the folder's place");
     rig.browser->accepts = true;
     sharing.postFacebookPhoto("", picture);
+    sharing.showTweetSheet("", picture);
     EXPECT_THAT(rig.browser->requests, testing::IsEmpty());
 
     std::filesystem::remove(folder);
@@ -56,8 +62,12 @@ TEST_F(BrowserSharingTest, EitherHalfThatFailsIsAFailureWithItsReason) {
     sharing.postFacebookPhoto("", picture);
     sharing.showTweetSheet("", picture);
     EXPECT_THAT(reports, ElementsAre(FieldsAre(Kind::RequestFailed, HasSubstr("Not a directory"), ""),
+                                     FieldsAre(Kind::TweetFailed, HasSubstr("Not a directory"), ""),
                                      FieldsAre(Kind::RequestFailed, testing::StartsWith("no browser"), ""),
                                      FieldsAre(Kind::TweetFailed, HasSubstr("no browser"), "")));
+    // The tweet sheet tells the player itself; a failed post comes back to the share form, which does.
+    EXPECT_THAT(notices, ElementsAre(testing::Pair("Twitter", HasSubstr("Not a directory")),
+                                     testing::Pair("Twitter", HasSubstr("no browser"))));
 }
 
 TEST(UserPicturesFolder, IsTheOneThatTheDesktopNames) {
