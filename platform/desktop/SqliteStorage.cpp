@@ -16,14 +16,28 @@ bool isDamage(const SQLite::Exception& error) {
     return error.getErrorCode() == SQLITE_CORRUPT || error.getErrorCode() == SQLITE_NOTADB;
 }
 
-std::filesystem::path setAside(const std::filesystem::path& file) {
+/// A copy of the file under the first free name beside it.
+std::filesystem::path keepCopy(const std::filesystem::path& file) {
     for (int number = 1;; ++number) {
         std::filesystem::path aside = file.string() + ".damaged-" + std::to_string(number);
-        if (!std::filesystem::exists(aside)) {
-            std::filesystem::rename(file, aside);
-            return aside;
+        if (std::filesystem::exists(aside))
+            continue;
+        try {
+            std::filesystem::copy_file(file, aside);
+        } catch (const std::filesystem::filesystem_error&) {
+            std::error_code ignored;
+            std::filesystem::remove(aside, ignored);
+            throw;
         }
+        return aside;
     }
+}
+
+/// With its journal, which would otherwise be played into the next file of that name.
+void removeStoreFile(const std::filesystem::path& file) {
+    std::error_code ignored;
+    std::filesystem::remove(file.string() + "-journal", ignored);
+    std::filesystem::remove(file, ignored);
 }
 
 } // namespace
@@ -113,9 +127,20 @@ SqliteStorage::SqliteStorage(const std::filesystem::path& file) {
 SqliteStorage::~SqliteStorage() = default;
 
 void SqliteStorage::startAfresh(const std::filesystem::path& file, std::string_view reason) {
-    const std::filesystem::path aside = setAside(file);
+    const std::filesystem::path aside = keepCopy(file);
     base::warn(file.string(), ' ', reason, "; it is kept as ", aside.string());
-    const CarriedEntries entries = carryEntries(aside, *openStoreFile(file));
+    // The new file takes the old one's place only once it is whole, so that a failure or a crash on the way leaves
+    // the old file, and all that can be read of it, to the next start.
+    const std::filesystem::path successor = file.string() + ".carrying";
+    removeStoreFile(successor);
+    CarriedEntries entries;
+    try {
+        entries = carryEntries(aside, *openStoreFile(successor));
+        std::filesystem::rename(successor, file);
+    } catch (const std::runtime_error&) {
+        removeStoreFile(successor);
+        throw;
+    }
     if (entries.carried == 0 && entries.unreadable == 0 && entries.listBreaksOff)
         base::warn("nothing could be read from ", aside.string());
     else

@@ -25,7 +25,7 @@ private:
     class NamedStore;
 
     void connect(const std::filesystem::path& file);
-    /// Sets the file aside and begins a new one with whatever of it can still be read.
+    /// Keeps a copy of the file aside, and puts in its place a new one with whatever of it can still be read.
     void startAfresh(const std::filesystem::path& file, std::string_view reason);
     NamedStore& storeNamed(std::string_view name);
 

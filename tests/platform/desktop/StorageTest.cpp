@@ -182,6 +182,49 @@ TEST_F(Storage, AFileWithTablesOrColumnsNotOursIsSetAsideAndWhatFitsIsKept) {
     }
 }
 
+TEST_F(Storage, ASettingAsideThatFailsOrIsKilledHalfwayLosesNothing) {
+    const std::string progress(200'000, 'p');
+    const auto writeForeignFile = [&] {
+        std::filesystem::remove_all(file.parent_path());
+        std::filesystem::create_directories(file.parent_path());
+        SQLite::Database database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        database.exec("CREATE TABLE entries (store TEXT, key TEXT, value, PRIMARY KEY (store, key));"
+                      "CREATE TABLE scores (points INTEGER)");
+        SQLite::Statement insert(database, "INSERT INTO entries VALUES ('game', 'leveldata', ?)");
+        insert.bind(1, progress);
+        insert.exec();
+    };
+
+    // Where the new file should be made, nothing can be.
+    writeForeignFile();
+    const std::filesystem::path successor = file.string() + ".carrying";
+    std::filesystem::create_directories(successor);
+    base::writeFile(successor / "in the way", "");
+    {
+        SqliteStorage storage(file);
+        EXPECT_EQ(storage.open("game").getText("leveldata"), std::nullopt);
+    }
+    EXPECT_THAT(log.back(), HasSubstr("progress will not be saved"));
+    std::filesystem::remove_all(successor);
+    EXPECT_EQ(SqliteStorage(file).open("game").getText("leveldata"), progress);
+
+    // Killed at any point of the way.
+    base::RandomSequence random(5);
+    for (int round = 0; round < 40; ++round) {
+        writeForeignFile();
+        const pid_t starter = fork();
+        if (starter == 0) {
+            const SqliteStorage storage(file);
+            _exit(0);
+        }
+        for (int spins = random.below(40'000); spins > 0; --spins)
+            getppid();
+        kill(starter, SIGKILL);
+        waitpid(starter, nullptr, 0);
+        ASSERT_EQ(SqliteStorage(file).open("game").getText("leveldata"), progress) << round;
+    }
+}
+
 TEST_F(Storage, WithoutAFolderItWarnsWorksInMemoryAndNeverClaimsToHaveSaved) {
     base::writeFile(file.parent_path(), "a file where the folder should be");
     SqliteStorage storage(file);
