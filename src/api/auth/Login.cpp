@@ -35,8 +35,8 @@ void Login::submit() {
         ZTAlert::show(*complaint, "Whoops!")->addEventListener(ui::events::CLOSE, this, [this] { setEditable(true); });
         return;
     }
-    RemoteAPI::login(username, password, answerHandler("loginCallback"));
-    _isWaiting = true;
+    if (RemoteAPI::login(username, password, answerHandler("loginCallback")))
+        _isWaiting = true;
 }
 
 } // namespace api::auth

@@ -74,11 +74,12 @@ bool RemoteAPI::isUserLoggedIn() {
     return getManager().isLoggedIn();
 }
 
-void RemoteAPI::login(const std::string& username, const std::string& password, const LoginCallback& callback) {
+bool RemoteAPI::login(const std::string& username, const std::string& password, const LoginCallback& callback) {
     if (getManager().isSigningIn())
-        return;
+        return false;
     registry.add(responses::LOGIN, callback);
     getManager().login(username, password);
+    return true;
 }
 
 void RemoteAPI::signup(const std::string& username, const std::string& password, const std::string& email,

@@ -32,8 +32,8 @@ public:
 
     /// False in a guest session.
     static bool isUserLoggedIn();
-    /// Ignored, callback and all, while a login or a signup is on the wire.
-    static void login(const std::string& username, const std::string& password, const LoginCallback& callback);
+    /// Ignored, callback and all, while a login or a signup is on the wire. Tells whether it went out.
+    static bool login(const std::string& username, const std::string& password, const LoginCallback& callback);
     /// Likewise. The callback hears of the refusal, or of the login that follows. The server holds the name and the
     /// address to the rules in platform/net/Protocol.h.
     static void signup(const std::string& username, const std::string& password, const std::string& email,

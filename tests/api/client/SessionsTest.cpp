@@ -22,10 +22,10 @@ TEST(EncryptLib, HashesAsOtherToolsDo) {
 TEST_F(Sessions, ALoginSendsOnlyTheHashHoweverOftenItIsTapped) {
     enterAsGuest();
     const auto tapAgain = [this] {
-        RemoteAPI::login("barista", "espresso1", noteResult("second tap"));
+        EXPECT_FALSE(RemoteAPI::login("barista", "espresso1", noteResult("second tap")));
         RemoteAPI::signup("barista", "espresso1", "b@example.com", noteResult("second tap"));
     };
-    RemoteAPI::login("barista", "espresso1", noteResult("form"));
+    EXPECT_TRUE(RemoteAPI::login("barista", "espresso1", noteResult("form")));
     tapAgain();
     answer("usersalt", {{"PasswordSalt", samples::SALT}});
     tapAgain();
