@@ -16,8 +16,11 @@ arguments=("$@")
 for i in "${!arguments[@]}"; do
     case ${arguments[i]} in
     --server | --server=* | --help | -h | --version) wants_server=false ;;
-    --data) server_options=(--data "${arguments[i + 1]:-.}/server") ;;
-    --data=*) server_options=(--data "${arguments[i]#*=}/server") ;;
+    --data | --data=*)
+        [[ ${arguments[i]} == --data ]] && folder=${arguments[i + 1]:-} || folder=${arguments[i]#*=}
+        # The game refuses an empty folder, and then needs no server.
+        if [[ -n $folder ]]; then server_options=(--data "$folder/server"); else wants_server=false; fi
+        ;;
     esac
 done
 
