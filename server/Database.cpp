@@ -1,6 +1,7 @@
 #include "server/Database.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 namespace server {
 namespace {
@@ -82,7 +83,7 @@ private:
 
 } // namespace
 
-Database::Database(const std::filesystem::path& folder) {
+Database::Database(const std::filesystem::path& folder, std::uint64_t maxTrackingFileSize) {
     std::error_code error;
     if (std::filesystem::create_directories(folder, error))
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
@@ -90,6 +91,9 @@ Database::Database(const std::filesystem::path& folder) {
         throw base::InputError("cannot use " + folder.string() + ": " + error.message());
     _scores = open(folder / "scores.db", SCORES_SCHEMA);
     _tracking = open(folder / "tracking.db", TRACKING_SCHEMA);
+    const std::int64_t pageSize = _tracking->execAndGet("PRAGMA page_size").getInt64();
+    _tracking->exec("PRAGMA max_page_count = " +
+                    std::to_string(std::max<std::uint64_t>(1, maxTrackingFileSize / pageSize)));
 }
 
 Database::~Database() = default;
@@ -155,17 +159,23 @@ std::optional<base::Bytes> Database::findPicture(const std::string& scoreId) {
     return row.executeStep() ? std::optional(row.getBytes(0)) : std::nullopt;
 }
 
-int Database::addEvents(const Visit& visit, std::span<const TrackedEvent> events) {
-    SQLite::Transaction transaction(*_tracking);
-    int id = visit.id;
-    if (!Query(*_tracking, "SELECT 1 FROM visits WHERE id = ? AND player = ?", id, visit.player).executeStep()) {
-        Query(*_tracking, "INSERT INTO visits (player) VALUES (?)", visit.player).exec();
-        id = static_cast<int>(_tracking->getLastInsertRowid());
+std::optional<int> Database::addEvents(const Visit& visit, std::span<const TrackedEvent> events) {
+    try {
+        SQLite::Transaction transaction(*_tracking);
+        int id = visit.id;
+        if (!Query(*_tracking, "SELECT 1 FROM visits WHERE id = ? AND player = ?", id, visit.player).executeStep()) {
+            Query(*_tracking, "INSERT INTO visits (player) VALUES (?)", visit.player).exec();
+            id = static_cast<int>(_tracking->getLastInsertRowid());
+        }
+        for (const auto& [activity, date, number, text] : events)
+            Query(*_tracking, "INSERT INTO events VALUES (?, ?, ?, ?, ?)", id, activity, date, number, text).exec();
+        transaction.commit();
+        return id;
+    } catch (const SQLite::Exception& error) {
+        if (error.getErrorCode() == SQLITE_FULL)
+            return std::nullopt;
+        throw;
     }
-    for (const auto& [activity, date, number, text] : events)
-        Query(*_tracking, "INSERT INTO events VALUES (?, ?, ?, ?, ?)", id, activity, date, number, text).exec();
-    transaction.commit();
-    return id;
 }
 
 } // namespace server

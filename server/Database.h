@@ -17,10 +17,12 @@ public:
     /// Scores below this place have no rank.
     static constexpr int MAX_RANK = 10'000;
 
+    static constexpr std::uint64_t MAX_TRACKING_FILE_SIZE = std::uint64_t{64} << 20U;
+
     enum class Signup { Done, EmailExists, NameExists };
 
     /// Makes the folder if need be. Throws base::InputError, also when another server is using it.
-    explicit Database(const std::filesystem::path& folder);
+    explicit Database(const std::filesystem::path& folder, std::uint64_t maxTrackingFileSize = MAX_TRACKING_FILE_SIZE);
     ~Database();
 
     /// Names and addresses are compared without regard to case.
@@ -35,11 +37,13 @@ public:
     std::optional<base::Bytes> findPicture(const std::string& scoreId);
 
     /// Gives the number under which the events were kept: the visit's own, or a new one if it is not the player's.
-    int addEvents(const Visit& visit, std::span<const TrackedEvent> events);
+    /// None when tracking.db is full, and nothing was kept.
+    std::optional<int> addEvents(const Visit& visit, std::span<const TrackedEvent> events);
 
 private:
     std::unique_ptr<SQLite::Database> _scores;
-    /// Apart from the scores, because it is not worth waiting for the disk, and may be deleted at will.
+    /// Apart from the scores, because it is not worth waiting for the disk, and may be deleted at will. It has a size
+    /// of its own, so that it never takes the room that the scores need.
     std::unique_ptr<SQLite::Database> _tracking;
 };
 

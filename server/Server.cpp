@@ -12,7 +12,7 @@ std::int64_t systemDate() {
 }
 
 Server::Server(net::EventLoop& loop, Options options)
-    : _loop(loop), _options(std::move(options)), _database(_options.dataFolder),
+    : _loop(loop), _options(std::move(options)), _database(_options.dataFolder, _options.tracking.fileSize),
       _room(_options.gameName, _database.bestScores(GameRoom::LIST_LENGTH)) {}
 
 Server::~Server() {

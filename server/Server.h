@@ -13,6 +13,17 @@ class Session;
 /// Milliseconds since 1970.
 std::int64_t systemDate();
 
+/// What a client may leave in tracking.db. What goes beyond is dropped without a word.
+struct TrackingLimits {
+    /// Of an event's "DataVar", in bytes; a longer one is cut.
+    std::size_t textLength = 256;
+    int eventsPerBatch = 500;
+    /// On one connection.
+    int eventsPerMinute = 1000;
+    /// Of the file. Past it new events are dropped, with one line in the log.
+    std::uint64_t fileSize = Database::MAX_TRACKING_FILE_SIZE;
+};
+
 struct Options {
     std::filesystem::path dataFolder;
     /// The name of the game's room.
@@ -20,6 +31,9 @@ struct Options {
     /// Of scrypt, for new accounts.
     int passwordCost = 15;
     std::function<std::int64_t()> date = systemDate;
+    /// For whoever listens on the server's behalf to give to net::EventLoop::listen().
+    net::Limits limits;
+    TrackingLimits tracking;
 };
 
 /// The accounts, scores and photos of one game, served to whichever channels it is given. All of it happens on the
@@ -44,6 +58,8 @@ private:
     Database _database;
     GameRoom _room;
     Lockout _lockout;
+    /// Whether tracking.db has been found full, which is said once.
+    bool _isTrackingFull = false;
     std::unordered_set<std::shared_ptr<Session>> _sessions;
     std::int64_t _guests = 0;
     int _jobs = 0;

@@ -1,6 +1,8 @@
 #include "platform/net/Protocol.h"
 #include "server/Session.h"
 
+#include <algorithm>
+
 namespace server {
 namespace {
 
@@ -90,7 +92,9 @@ void Session::sendPictures(const net::ServerObject& request) {
     if (const auto* wanted = request.find<net::ServerArray>("DataIDs")) {
         for (const net::Value& element : *wanted) {
             const auto* id = element.as<std::string>();
-            if (id && id->size() <= MAX_ID_LENGTH && ids.size() < MAX_PICTURES_PER_ANSWER)
+            // A picture that is asked for twice is sent once.
+            if (id && id->size() <= MAX_ID_LENGTH && ids.size() < MAX_PICTURES_PER_ANSWER &&
+                std::ranges::find(ids, *id) == ids.end())
                 ids.push_back(*id);
         }
     }

@@ -1,6 +1,7 @@
 #include "platform/net/EventLoop.h"
 
 #include "platform/base/Files.h"
+#include "platform/net/detail/Limiter.h"
 #include "platform/net/detail/SocketChannel.h"
 
 #include <asio/executor_work_guard.hpp>
@@ -8,17 +9,27 @@
 #include <asio/signal_set.hpp>
 #include <asio/steady_timer.hpp>
 
+#include <algorithm>
 #include <list>
 
 namespace net {
 namespace {
 
 using asio::ip::tcp;
+using detail::Limiter;
 using detail::SocketChannel;
 
 /// Enough for a few pictures, and little enough that a peer that never stops sending cannot hold up a frame.
 constexpr int HANDLERS_PER_POLL = 128;
 constexpr std::chrono::milliseconds ACCEPT_RETRY_DELAY(100);
+/// Deadlines are kept to within a tenth of the shorter, and no more closely than this.
+constexpr std::chrono::milliseconds MIN_SWEEP_INTERVAL(10);
+constexpr std::chrono::milliseconds MAX_SWEEP_INTERVAL(1000);
+
+std::int64_t steadyMillis() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 SocketChannel::Tls makeTls(asio::ssl::context::method role) {
     auto tls = std::make_shared<asio::ssl::context>(role);
@@ -46,13 +57,17 @@ SocketChannel::Tls makeServerTls(const Identity& identity) {
 
 class Listener {
 public:
-    Listener(tcp::acceptor acceptor, SocketChannel::Tls tls, Traffic& traffic, EventLoop::Acceptor onAccept)
-        : _acceptor(std::move(acceptor)), _retry(_acceptor.get_executor()), _tls(std::move(tls)), _traffic(traffic),
-          _onAccept(std::move(onAccept)) {
+    Listener(tcp::acceptor acceptor, SocketChannel::Tls tls, Traffic& traffic, const Limits& limits,
+             EventLoop::Clock clock, EventLoop::Acceptor onAccept)
+        : _acceptor(std::move(acceptor)), _retry(_acceptor.get_executor()), _sweep(_acceptor.get_executor()),
+          _tls(std::move(tls)), _traffic(traffic),
+          _limiter(std::make_shared<Limiter>(limits, std::move(clock), traffic)), _onAccept(std::move(onAccept)) {
         accept();
+        sweepLater();
     }
 
     std::uint16_t port() const { return _acceptor.local_endpoint().port(); }
+    void sweep() { _limiter->sweep(); }
 
 private:
     void accept() {
@@ -63,21 +78,43 @@ private:
                 _retry.async_wait([this](const asio::error_code&) { accept(); });
                 return;
             }
-            _onAccept(std::make_shared<SocketChannel>(std::move(socket), std::nullopt, _tls, _traffic));
+            asio::error_code gone;
+            const auto peer = socket.remote_endpoint(gone).address();
+            // A refused client is closed with its socket.
+            if (const auto member = gone ? std::nullopt : _limiter->admit(peer.to_string()))
+                _onAccept(std::make_shared<SocketChannel>(std::move(socket), std::nullopt, _tls, _traffic, _limiter,
+                                                          *member));
             accept();
+        });
+    }
+
+    void sweepLater() {
+        const Limits& limits = _limiter->limits();
+        _sweep.expires_after(std::clamp(std::min(limits.greetingDeadline, limits.requestDeadline) / 10,
+                                        MIN_SWEEP_INTERVAL, MAX_SWEEP_INTERVAL));
+        _sweep.async_wait([this](const asio::error_code& cancelled) {
+            if (!cancelled) {
+                sweep();
+                sweepLater();
+            }
         });
     }
 
     tcp::acceptor _acceptor;
     asio::steady_timer _retry;
+    asio::steady_timer _sweep;
     SocketChannel::Tls _tls;
     Traffic& _traffic;
+    std::shared_ptr<Limiter> _limiter;
     EventLoop::Acceptor _onAccept;
 };
 
 } // namespace
 
 struct EventLoop::State {
+    explicit State(Clock ticks) : clock(std::move(ticks)) {}
+
+    Clock clock;
     Traffic traffic;
     asio::io_context context{1};
     asio::executor_work_guard<asio::io_context::executor_type> keepRunning = asio::make_work_guard(context);
@@ -85,7 +122,9 @@ struct EventLoop::State {
     std::list<Listener> listeners;
 };
 
-EventLoop::EventLoop() : _state(std::make_unique<State>()) {}
+EventLoop::EventLoop() : EventLoop(steadyMillis) {}
+
+EventLoop::EventLoop(Clock clock) : _state(std::make_unique<State>(std::move(clock))) {}
 
 EventLoop::~EventLoop() = default;
 
@@ -97,7 +136,8 @@ Dialer EventLoop::dialer(const Address& server) {
     };
 }
 
-std::uint16_t EventLoop::listen(const Address& address, const std::optional<Identity>& identity, Acceptor onAccept) {
+std::uint16_t EventLoop::listen(const Address& address, const std::optional<Identity>& identity, const Limits& limits,
+                                Acceptor onAccept) {
     const std::string refusal = "cannot listen on " + address.text() + ": ";
     asio::error_code isName;
     const auto ip = asio::ip::make_address(address.host == "localhost" ? "127.0.0.1" : address.host, isName);
@@ -109,7 +149,9 @@ std::uint16_t EventLoop::listen(const Address& address, const std::optional<Iden
     auto tls = identity ? makeServerTls(*identity) : nullptr;
     try {
         tcp::acceptor acceptor(_state->context, {ip, address.port});
-        return _state->listeners.emplace_back(std::move(acceptor), std::move(tls), _state->traffic, std::move(onAccept))
+        return _state->listeners
+            .emplace_back(std::move(acceptor), std::move(tls), _state->traffic, limits, _state->clock,
+                          std::move(onAccept))
             .port();
     } catch (const asio::system_error& error) {
         throw base::InputError(refusal + error.code().message());
@@ -117,6 +159,8 @@ std::uint16_t EventLoop::listen(const Address& address, const std::optional<Iden
 }
 
 bool EventLoop::poll() {
+    for (Listener& listener : _state->listeners)
+        listener.sweep();
     int handled = 0;
     while (handled < HANDLERS_PER_POLL && _state->context.poll_one() > 0)
         ++handled;

@@ -2,6 +2,7 @@
 
 #include "platform/net/Address.h"
 #include "platform/net/Channel.h"
+#include "platform/net/Limits.h"
 
 #include <filesystem>
 #include <vector>
@@ -14,6 +15,10 @@ struct Traffic {
     std::int64_t channels = 0;
     std::int64_t sent = 0;
     std::int64_t received = 0;
+    /// What the clients of its listeners make it hold, in bytes: of requests that are still arriving, and of answers
+    /// that they have still to read.
+    std::int64_t requestBytes = 0;
+    std::int64_t replyBytes = 0;
 };
 
 /// A server's certificate chain and private key, as PEM files.
@@ -30,16 +35,23 @@ using Dialer = std::function<std::shared_ptr<Channel>()>;
 class EventLoop {
 public:
     using Acceptor = std::function<void(std::shared_ptr<Channel>)>;
+    /// Milliseconds, which never go back. The deadlines of Limits are kept by it.
+    using Clock = std::function<std::int64_t()>;
 
+    /// On the steady clock of the machine.
     EventLoop();
+    /// Deadlines are kept at each poll, and from time to time while the loop runs.
+    explicit EventLoop(Clock clock);
     ~EventLoop();
 
     /// Beyond loopback the connections are TLS, and the server must show a certificate for its address that this
     /// machine trusts.
     Dialer dialer(const Address& server);
-    /// Accepts clients as long as the loop lives, and gives the port, which the system picks for port 0. Clients from
-    /// other machines must speak TLS, so only loopback will do without an identity. Throws base::InputError.
-    std::uint16_t listen(const Address& address, const std::optional<Identity>& identity, Acceptor onAccept);
+    /// Accepts clients as long as the loop lives, holding them to the limits, and gives the port, which the system
+    /// picks for port 0. Clients from other machines must speak TLS, so only loopback will do without an identity.
+    /// Throws base::InputError.
+    std::uint16_t listen(const Address& address, const std::optional<Identity>& identity, const Limits& limits,
+                         Acceptor onAccept);
 
     /// Does a bounded amount of the work that is ready, and tells whether there was any.
     bool poll();

@@ -1,9 +1,21 @@
 #include "platform/net/Frame.h"
 
+#include <algorithm>
+
 namespace net {
 namespace {
 
 constexpr std::size_t LENGTH_SIZE = 4;
+
+/// Of the first frame, once its length has arrived.
+std::optional<std::size_t> sizeOfFirst(std::string_view bytes) {
+    if (bytes.size() < LENGTH_SIZE)
+        return std::nullopt;
+    std::size_t size = 0;
+    for (const char byte : bytes.substr(0, LENGTH_SIZE))
+        size = size << 8U | static_cast<unsigned char>(byte);
+    return size;
+}
 
 } // namespace
 
@@ -17,9 +29,24 @@ Frame makeFrame(std::string_view message) {
 }
 
 void FrameReader::feed(std::string_view bytes) {
-    _buffer.erase(0, _taken);
+    const std::string_view kept = std::string_view(_buffer).substr(_taken);
+    const std::size_t needed = kept.size() + bytes.size();
+    if (_taken == 0 && needed <= _buffer.capacity()) {
+        _buffer += bytes;
+        return;
+    }
+    // What has been taken gives its room back. The room grows as a string's would, but not past the frame that is
+    // coming in, so that what is held stays close to what has arrived.
+    std::size_t room = _taken > 0 ? needed : std::max(needed, 2 * _buffer.capacity());
+    std::string head(kept.substr(0, LENGTH_SIZE));
+    head += bytes.substr(0, LENGTH_SIZE - head.size());
+    if (const auto size = sizeOfFirst(head))
+        room = std::max(needed, std::min(room, LENGTH_SIZE + *size));
+    std::string buffer;
+    buffer.reserve(room);
+    buffer.append(kept).append(bytes);
+    _buffer = std::move(buffer);
     _taken = 0;
-    _buffer += bytes;
 }
 
 std::optional<std::string_view> FrameReader::next() {
@@ -29,17 +56,14 @@ std::optional<std::string_view> FrameReader::next() {
         _taken = 0;
     }
     const std::string_view waiting = std::string_view(_buffer).substr(_taken);
-    if (waiting.size() < LENGTH_SIZE)
+    const std::optional<std::size_t> size = sizeOfFirst(waiting);
+    if (!size)
         return std::nullopt;
-
-    std::size_t size = 0;
-    for (const char byte : waiting.substr(0, LENGTH_SIZE))
-        size = size << 8U | static_cast<unsigned char>(byte);
-    _broken = size > _maxSize;
-    if (_broken || waiting.size() < LENGTH_SIZE + size)
+    _broken = *size > _maxSize;
+    if (_broken || waiting.size() < LENGTH_SIZE + *size)
         return std::nullopt;
-    _taken += LENGTH_SIZE + size;
-    return waiting.substr(LENGTH_SIZE, size);
+    _taken += LENGTH_SIZE + *size;
+    return waiting.substr(LENGTH_SIZE, *size);
 }
 
 } // namespace net

@@ -26,6 +26,8 @@ public:
     std::optional<std::string_view> next();
     /// A frame was too large. Nothing more comes out.
     bool isBroken() const { return _broken; }
+    /// The memory that it takes for bytes that have not been taken as messages; 0 when it has none.
+    std::size_t held() const { return _taken == _buffer.size() ? 0 : _buffer.capacity(); }
 
 private:
     std::size_t _maxSize;

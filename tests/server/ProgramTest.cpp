@@ -42,6 +42,7 @@ TEST(Program, RefusesInOneLineWhatItCannotDo) {
         {{"--listen", "the moon"}, "not an IP address"},
         {{"--cert", "a.pem"}, "--key"},
         {{"--cert", "a.pem", "--key", "a.key"}, "a.pem"},
+        {{"--port", "0", "--max-connections", "0"}, "--max-connections must be at least 1"},
         {{"--latte"}, "--latte"},
     };
     for (const auto& [arguments, reason] : cases) {

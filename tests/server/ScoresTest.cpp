@@ -85,7 +85,10 @@ TEST_F(Scores, OnlyPicturesOfTheRightSizeAreKeptAndEveryRequestForThemIsAnswered
     };
     EXPECT_EQ(count(samples::pictures({"1", "2", "3", "99", "1 OR 1"})), 2U);
     EXPECT_EQ(count(with(samples::pictures({}), "DataIDs", 7)), 0U);
-    EXPECT_EQ(count(samples::pictures(std::vector<std::string>(1000, "1"))), 8U);
+    EXPECT_EQ(count(samples::pictures({"2", "1", "2", "1"})), 2U) << "each picture once";
+    EXPECT_EQ(count(samples::pictures(std::vector<std::string>(1000, "1"))), 1U);
+    EXPECT_EQ(count(samples::pictures({"3", "4", "5", "6", "3", "7", "8", "9", "10", "1"})), 0U)
+        << "the first eight different ids count";
 }
 
 } // namespace

@@ -41,6 +41,24 @@ protected:
         return request;
     }
 
+    /// Bytes `from` to `to` of a frame, to send as they are.
+    static net::Frame piece(const net::Frame& frame, std::size_t from, std::size_t to = std::string::npos) {
+        return std::make_shared<const std::string>(frame->substr(from, to - from));
+    }
+
+    /// Until the condition holds, the clients and the server move what they can, as time stands still.
+    void await(const std::function<bool()>& condition) {
+        repeatUntil(condition, [this] {
+            loop.poll();
+            server.poll();
+        });
+    }
+
+    void wait(std::int64_t millis) {
+        clock.advanceMicros(millis * 1000);
+        server.poll();
+    }
+
     base::Clock clock{1'700'000'000'000};
     TestServer server;
     net::EventLoop loop;

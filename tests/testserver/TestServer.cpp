@@ -18,6 +18,10 @@ std::int64_t clockDate() {
     return base::Clock::exists() ? base::Clock::current().date() : 0;
 }
 
+std::int64_t clockMillis() {
+    return base::Clock::exists() ? base::Clock::current().millis() : 0;
+}
+
 std::uint16_t reservePort(int reservation) {
     const int on = 1;
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -39,7 +43,10 @@ net::EventLoop& clientLoop() {
 } // namespace
 
 TestServer::TestServer(std::optional<net::Identity> identity)
-    : _identity(std::move(identity)), _reservation(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    : _identity(std::move(identity)),
+      _reservation(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)), _options{.dataFolder = dataFolder(),
+                                                                             .passwordCost = CHEAP_PASSWORD_COST,
+                                                                             .date = clockDate} {
     _address.port = reservePort(_reservation);
     _address.alwaysSecure = _identity.has_value();
     start();
@@ -57,9 +64,16 @@ void TestServer::stop() {
 void TestServer::start() {
     if (_server)
         return;
-    _loop.emplace().listen(_address, _identity, [this](auto channel) { _server->accept(std::move(channel)); });
-    _server.emplace(
-        *_loop, server::Options{.dataFolder = dataFolder(), .passwordCost = CHEAP_PASSWORD_COST, .date = clockDate});
+    _loop.emplace(clockMillis).listen(_address, _identity, _options.limits, [this](auto channel) {
+        _server->accept(std::move(channel));
+    });
+    _server.emplace(*_loop, _options);
+}
+
+void TestServer::configure(const std::function<void(server::Options&)>& change) {
+    stop();
+    change(_options);
+    start();
 }
 
 void TestServer::step() {

@@ -8,7 +8,8 @@ namespace testserver {
 
 /// A real server in this process, on a loopback port of its own, that only works when it is told to. Give its address
 /// to the net::Network. Then `rig.onStep = [&] { server.step(); }` is a server that answers within a frame; stepping it
-/// every tenth frame makes a slow one; and after stop() there is none. Its calendar is the current base::Clock.
+/// every tenth frame makes a slow one; and after stop() there is none. Its calendar, and the clock of its deadlines,
+/// are the current base::Clock: without one, time stands still for it.
 class TestServer {
 public:
     explicit TestServer(std::optional<net::Identity> identity = std::nullopt);
@@ -20,6 +21,8 @@ public:
     /// Closes all connections and refuses new ones. The data and the port are kept.
     void stop();
     void start();
+    /// Restarts it with other options, such as smaller limits.
+    void configure(const std::function<void(server::Options&)>& change);
 
     /// One round trip: all that the current network has sent is handled, and the answers wait for its next poll.
     void step();
@@ -45,6 +48,7 @@ private:
     /// A socket that only keeps other processes off the port.
     int _reservation;
     net::Address _address{"127.0.0.1"};
+    server::Options _options;
     std::optional<net::EventLoop> _loop;
     std::optional<server::Server> _server;
 };

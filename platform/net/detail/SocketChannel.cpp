@@ -28,19 +28,28 @@ bool expectHost(SSL* connection, const std::string& host) {
 
 } // namespace
 
-SocketChannel::SocketChannel(Socket socket, std::optional<Address> server, Tls tls, Traffic& traffic)
+SocketChannel::SocketChannel(Socket socket, std::optional<Address> server, Tls tls, Traffic& traffic,
+                             std::shared_ptr<Limiter> limiter, Limiter::Member member)
     : _socket(std::move(socket)), _resolver(_socket.get_executor()), _server(std::move(server)), _tls(std::move(tls)),
-      _reader(_server ? MAX_REPLY_SIZE : MAX_REQUEST_SIZE), _traffic(traffic) {
+      _reader(_server ? MAX_REPLY_SIZE : MAX_REQUEST_SIZE), _traffic(traffic), _limiter(std::move(limiter)),
+      _member(member) {
     ++_traffic.channels;
+    if (_limiter)
+        _limiter->attach(_member, *this);
 }
 
-/// The completion handler that goes on with `step`, unless the operation failed or the channel was closed meanwhile.
+SocketChannel::~SocketChannel() {
+    leaveLimiter();
+}
+
+/// The completion handler that goes on with `step`, unless the operation failed or the channel was closed or evicted
+/// meanwhile.
 template <typename Step>
 auto SocketChannel::then(Step step) {
     return [self = shared_from_this(), step](const asio::error_code& error, const auto&... results) {
         if (error)
             self->fail();
-        else if (!self->_closed)
+        else if (!self->isGone())
             step(results...);
     };
 }
@@ -62,17 +71,18 @@ void SocketChannel::start(Handlers handlers) {
 }
 
 void SocketChannel::send(Frame frame) {
-    if (_closed)
+    if (isGone())
         return;
-    if (_backlog > BACKLOG_TO_CLOSE && !_server) {
-        asio::post(_socket.get_executor(), [self = shared_from_this()] { self->fail(); });
-        return;
-    }
+    if (_backlog > BACKLOG_TO_CLOSE && !_server)
+        return evict();
     ++_sent;
     ++_traffic.sent;
     _backlog += frame->size();
     _outbox.push_back(std::move(frame));
-    if (_open && _outbox.size() == 1)
+    // Making room for it may take this very channel.
+    if (_limiter)
+        _limiter->queue(_member, _outbox.back());
+    if (_open && _outbox.size() == 1 && !isGone())
         write();
 }
 
@@ -85,12 +95,29 @@ void SocketChannel::setPaused(bool paused) {
 void SocketChannel::close() {
     if (std::exchange(_closed, true))
         return;
+    leaveLimiter();
     --_traffic.channels;
     _traffic.sent -= _sent;
     _traffic.received -= _received;
     _resolver.cancel();
     asio::error_code ignored;
     _socket.close(ignored);
+}
+
+void SocketChannel::evict() {
+    if (isGone())
+        return;
+    _evicted = true;
+    leaveLimiter();
+    asio::post(_socket.get_executor(), [self = shared_from_this()] { self->fail(); });
+}
+
+void SocketChannel::leaveLimiter() {
+    if (!_limiter)
+        return;
+    for (const Frame& frame : _outbox)
+        _limiter->unqueue(_member, frame);
+    std::exchange(_limiter, nullptr)->leave(_member);
 }
 
 void SocketChannel::connect() {
@@ -150,23 +177,39 @@ void SocketChannel::open() {
 }
 
 bool SocketChannel::isHeldBack() const {
-    return _closed || !_open || _paused || (!_server && _backlog > BACKLOG_TO_WAIT);
+    return isGone() || !_open || _paused || (!_server && _backlog > BACKLOG_TO_WAIT);
 }
 
 void SocketChannel::receive() {
-    while (!isHeldBack() && !_reading) {
+    while (!_reading) {
+        if (isHeldBack()) {
+            _stalled = true;
+            return;
+        }
         if (const auto message = _reader.next()) {
             ++_received;
             ++_traffic.received;
-            _handlers.onMessage(*message);
+            if (_limiter) {
+                if (_received == 1)
+                    _limiter->greet(_member);
+                _limiter->hold(_member, _reader.held(), true);
+            }
+            if (!isGone())
+                _handlers.onMessage(*message);
         } else if (_reader.isBroken()) {
             fail();
         } else {
+            // Time in which nothing was read does not count against the request that is arriving.
+            if (std::exchange(_stalled, false) && _limiter)
+                _limiter->hold(_member, _reader.held(), true);
             _reading = true;
             withStream([this](auto& stream) {
                 stream.async_read_some(asio::buffer(_chunk), then([this](std::size_t size) {
                                            _reading = false;
+                                           const bool wasEmpty = _reader.held() == 0;
                                            _reader.feed({_chunk.data(), size});
+                                           if (_limiter)
+                                               _limiter->hold(_member, _reader.held(), wasEmpty);
                                            receive();
                                        }));
             });
@@ -178,8 +221,10 @@ void SocketChannel::write() {
     // A failed write closes nothing: the peer's last messages may still be waiting, and reading will find the end.
     const auto onWritten = [this, self = shared_from_this()](const asio::error_code&, std::size_t) {
         _backlog -= _outbox.front()->size();
+        if (_limiter)
+            _limiter->unqueue(_member, _outbox.front());
         _outbox.pop_front();
-        if (!_closed && !_outbox.empty())
+        if (!isGone() && !_outbox.empty())
             write();
         receive();
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/net/EventLoop.h"
+#include "platform/net/detail/Limiter.h"
 
 #include <asio/ip/tcp.hpp>
 #include <asio/ssl.hpp>
@@ -16,13 +17,23 @@ public:
     using Socket = asio::ip::tcp::socket;
     using Tls = std::shared_ptr<asio::ssl::context>;
 
-    /// A client's end, which connects to `server` when started; a server's end, already accepted, has none.
-    SocketChannel(Socket socket, std::optional<Address> server, Tls tls, Traffic& traffic);
+    /// A client's end, which connects to `server` when started; a server's end, already accepted, has none, and is
+    /// held to the limits of its listener, if it has one.
+    SocketChannel(Socket socket, std::optional<Address> server, Tls tls, Traffic& traffic,
+                  std::shared_ptr<Limiter> limiter = nullptr, Limiter::Member member = {});
+    SocketChannel(const SocketChannel&) = delete;
+    SocketChannel& operator=(const SocketChannel&) = delete;
+    ~SocketChannel() override;
 
     void start(Handlers handlers) override;
     void send(Frame frame) override;
     void setPaused(bool paused) override;
     void close() override;
+
+    /// Gives up its place with the limiter, stops at once, and soon after closes as if the peer had gone.
+    void evict();
+    /// Whether it waits for the peer to send more. It does not while it is paused, or while the peer is behind.
+    bool isWaitingForPeer() const { return _reading; }
 
 private:
     template <typename Step>
@@ -38,6 +49,8 @@ private:
     void receive();
     void write();
     void fail();
+    void leaveLimiter();
+    bool isGone() const { return _closed || _evicted; }
     bool isHeldBack() const;
 
     Socket _socket;
@@ -55,11 +68,17 @@ private:
     Traffic& _traffic;
     std::int64_t _sent = 0;
     std::int64_t _received = 0;
+    /// Null once it has left.
+    std::shared_ptr<Limiter> _limiter;
+    Limiter::Member _member;
 
     bool _open = false;
     bool _closed = false;
+    bool _evicted = false;
     bool _paused = false;
     bool _reading = false;
+    /// Reading stopped while a request may have been arriving.
+    bool _stalled = false;
 };
 
 } // namespace net::detail
