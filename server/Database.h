@@ -17,6 +17,7 @@ public:
     /// Scores below this place have no rank.
     static constexpr int MAX_RANK = 10'000;
 
+    /// Unless told otherwise.
     static constexpr std::uint64_t MAX_TRACKING_FILE_SIZE = std::uint64_t{64} << 20U;
 
     enum class Signup { Done, EmailExists, NameExists };

@@ -13,7 +13,7 @@ class Session;
 /// Milliseconds since 1970.
 std::int64_t systemDate();
 
-/// What a client may leave in tracking.db. What goes beyond is dropped without a word.
+/// What a client may leave in tracking.db. Events beyond the caps are dropped without a word.
 struct TrackingLimits {
     /// Of an event's "DataVar", in bytes; a longer one is cut.
     std::size_t textLength = 256;

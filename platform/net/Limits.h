@@ -13,9 +13,9 @@ struct Limits {
     int connections = 4096;
     int connectionsPerAddress = 256;
     /// Bytes held for requests that have not fully arrived.
-    std::size_t requestBudget = std::size_t{64} << 20U;
+    std::size_t requestBudget = std::size_t{32} << 20U;
     /// Bytes of answers that wait for their clients to read them. An answer sent to many counts once.
-    std::size_t replyBudget = std::size_t{128} << 20U;
+    std::size_t replyBudget = std::size_t{96} << 20U;
     /// From connecting to the first whole message.
     std::chrono::milliseconds greetingDeadline{10'000};
     /// From the first byte of a request to its last. An idle client has all the time it likes between requests, and

@@ -4,7 +4,30 @@
 
 #include <fmt/core.h>
 
+#include <fstream>
+
 namespace bench {
+namespace {
+
+/// A figure of /proc/PROCESS/status, such as "VmRSS:".
+double statusMegabytes(const std::string& process, std::string_view figure) {
+    std::ifstream status("/proc/" + process + "/status");
+    for (std::string word; status >> word && word != figure;) {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+} // namespace
+
+double residentMegabytes(const std::string& process) {
+    return statusMegabytes(process, "VmRSS:");
+}
+
+double peakResidentMegabytes(const std::string& process) {
+    return statusMegabytes(process, "VmHWM:");
+}
 
 void saveRunBeforeLargestLevel(services::Storage& storage) {
     std::vector<game::Level> levels = game::loadLevelDataJSON(base::readFile(base::assetDirectory() / "levels.json"));

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -23,6 +24,11 @@ inline double percentile(std::vector<double> samples, int percent) {
     std::ranges::sort(samples);
     return samples.at(std::min(samples.size() * percent / 100, samples.size() - 1));
 }
+
+/// Of a process: "self", or its id.
+double residentMegabytes(const std::string& process);
+/// The most it has been so far.
+double peakResidentMegabytes(const std::string& process);
 
 /// For a benchmark whose results are its counters.
 inline void once(benchmark::internal::Benchmark* run) {

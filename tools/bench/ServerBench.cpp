@@ -45,7 +45,9 @@ class BusyServer {
 public:
     explicit BusyServer(bool withLogins) {
         fill(_data.path(), _loop);
-        _program.emplace(std::vector<std::string>{"--port", "0", "--data", _data.path()});
+        // They all come from one address.
+        _program.emplace(std::vector<std::string>{"--port", "0", "--data", _data.path(),
+                                                  "--max-connections-per-address", std::to_string(CLIENTS)});
         while (_crowd.size() < CLIENTS - 1)
             enter(_crowd.emplace_back(_loop, _program->address()), samples::guestLogin());
         enter(_probe.emplace(_loop, _program->address(), [this] { keepLoggingIn(); }), samples::login("barista"));

@@ -8,7 +8,6 @@
 #include "tools/rig/TemporaryFolder.h"
 
 #include <ctime>
-#include <fstream>
 
 namespace bench {
 namespace {
@@ -20,15 +19,6 @@ bool hasDisplay(benchmark::State& state) {
     if (!found)
         state.SkipWithError("there is no display");
     return found;
-}
-
-double residentMegabytes(const std::string& process) {
-    std::ifstream status("/proc/" + process + "/status");
-    for (std::string word; status >> word && word != "VmRSS:";) {
-    }
-    double kilobytes = 0;
-    status >> kilobytes;
-    return kilobytes / 1024;
 }
 
 void startUp(benchmark::State& state) {

@@ -21,7 +21,7 @@ std::optional<Limiter::Member> Limiter::admit(const std::string& address) {
         refuse(address, std::to_string(fromThere) + " connections are open from there");
     } else {
         ++fromThere;
-        const Member member = _clients.insert(_clients.end(), {.address = address, .connected = _clock()});
+        const auto member = _clients.insert(_clients.end(), {.address = address, .connected = _clock()});
         member->stranger = _strangers.insert(_strangers.end(), &*member);
         return member;
     }

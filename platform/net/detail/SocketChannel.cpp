@@ -105,10 +105,9 @@ void SocketChannel::close() {
 }
 
 void SocketChannel::evict() {
-    if (isGone())
-        return;
-    _evicted = true;
     leaveLimiter();
+    if (std::exchange(_evicted, true) || _closed)
+        return;
     asio::post(_socket.get_executor(), [self = shared_from_this()] { self->fail(); });
 }
 

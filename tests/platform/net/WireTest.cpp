@@ -79,6 +79,23 @@ TEST(FrameReader, FindsTheMessagesHoweverTheStreamIsCut) {
     }
 }
 
+TEST(FrameReader, HoldsLittleMoreThanItHasNotGivenOut) {
+    const std::string large = *makeFrame(std::string(100'000, 'x'));
+    const std::string stream = large + *makeFrame("small") + large;
+    FrameReader reader(MAX_REQUEST_SIZE);
+    std::size_t waiting = 0;
+    for (std::size_t start = 0; start < stream.size(); start += 7'000) {
+        const std::string piece = stream.substr(start, 7'000);
+        reader.feed(piece);
+        waiting += piece.size();
+        EXPECT_LE(reader.held(), std::max<std::size_t>(2 * waiting, 30)) << start;
+        EXPECT_LE(reader.held(), std::max(waiting, large.size())) << start;
+        while (const auto message = reader.next())
+            waiting -= 4 + message->size();
+    }
+    EXPECT_EQ(reader.held(), 0U);
+}
+
 TEST(Crypto, Base64IsStrict) {
     const std::pair<std::string, const char*> cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}};
     for (const auto& [plain, text] : cases) {
