@@ -4,6 +4,7 @@
 #include "platform/base/UserFolders.h"
 #include "server/Server.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -13,6 +14,8 @@ namespace {
 
 /// Besides the clients: the listener, the databases, the log.
 constexpr rlim_t SPARE_FILES = 64;
+/// Pictures and large requests are at least this large.
+constexpr int LARGE_BUFFER = 128 << 10;
 
 /// Each client takes a file descriptor, and a process usually starts with only 1,024.
 void raiseOpenFileLimit(int clients) {
@@ -22,8 +25,15 @@ void raiseOpenFileLimit(int clients) {
     }
 }
 
+/// Each large buffer is mapped apart, so that its memory goes back to the system when it goes. Otherwise the heap takes
+/// them in once many have come and gone, and keeps the most that the budgets have ever allowed, and its holes.
+void returnLargeBuffersAtOnce() {
+    mallopt(M_MMAP_THRESHOLD, LARGE_BUFFER);
+}
+
 void serve(net::Address address, const std::optional<net::Identity>& identity, server::Options options) {
     raiseOpenFileLimit(options.limits.connections);
+    returnLargeBuffersAtOnce();
     net::EventLoop loop;
     loop.stopOn({SIGINT, SIGTERM, SIGHUP});
     // The port is taken first, so that a second server says that rather than that the data are in use.

@@ -108,6 +108,12 @@ void SocketChannel::evict() {
     leaveLimiter();
     if (std::exchange(_evicted, true) || _closed)
         return;
+    // The memory goes now, for the sake of the budgets, although the channel ends only after what is ready to run.
+    _reader = FrameReader(0);
+    const auto unsent = _open && !_outbox.empty() ? std::next(_outbox.begin()) : _outbox.begin();
+    for (auto frame = unsent; frame != _outbox.end(); ++frame)
+        _backlog -= (*frame)->size();
+    _outbox.erase(unsent, _outbox.end());
     asio::post(_socket.get_executor(), [self = shared_from_this()] { self->fail(); });
 }
 
