@@ -159,11 +159,12 @@ std::uint16_t EventLoop::listen(const Address& address, const std::optional<Iden
 }
 
 bool EventLoop::poll() {
-    for (Listener& listener : _state->listeners)
-        listener.sweep();
     int handled = 0;
     while (handled < HANDLERS_PER_POLL && _state->context.poll_one() > 0)
         ++handled;
+    // After the work that was ready, so that what a client sent in time is read before its time is judged.
+    for (Listener& listener : _state->listeners)
+        listener.sweep();
     return handled > 0;
 }
 

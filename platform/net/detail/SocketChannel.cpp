@@ -108,8 +108,10 @@ void SocketChannel::evict() {
     leaveLimiter();
     if (std::exchange(_evicted, true) || _closed)
         return;
-    // The memory goes now, for the sake of the budgets, although the channel ends only after what is ready to run.
-    _reader = FrameReader(0);
+    // The memory goes now, for the sake of the budgets, although the channel ends only after what is ready to run; but
+    // not the message that is being handled, which may be what made this client send too much.
+    if (!_delivering)
+        _reader = FrameReader(0);
     const auto unsent = _open && !_outbox.empty() ? std::next(_outbox.begin()) : _outbox.begin();
     for (auto frame = unsent; frame != _outbox.end(); ++frame)
         _backlog -= (*frame)->size();
@@ -199,8 +201,12 @@ void SocketChannel::receive() {
                     _limiter->greet(_member);
                 _limiter->hold(_member, _reader.held(), true);
             }
-            if (!isGone())
+            if (!isGone()) {
+                // The handler may read again, and so come back here.
+                const bool outer = std::exchange(_delivering, true);
                 _handlers.onMessage(*message);
+                _delivering = outer;
+            }
         } else if (_reader.isBroken()) {
             fail();
         } else {

@@ -79,6 +79,8 @@ private:
     bool _reading = false;
     /// Reading stopped while a request may have been arriving.
     bool _stalled = false;
+    /// The message handler runs, with a view of the reader's bytes.
+    bool _delivering = false;
 };
 
 } // namespace net::detail
