@@ -41,5 +41,28 @@ TEST_F(Deadlines, ARequestHasThirtySecondsFromItsFirstByteButTimeBetweenRequests
     slow->call(samples::salt("nobody"));
 }
 
+TEST_F(Deadlines, TimeInWhichTheServerDoesNotReadAClientDoesNotCount) {
+    const auto poster = user("barista");
+    const display::Bitmap photo = samples::photo();
+    poster->call(samples::score(500, &photo));
+
+    // So many pictures that the server stops reading this client until it reads them, with a request begun behind.
+    constexpr int ASKED = 30;
+    const net::Frame request = net::encodeRequest(samples::salt("nobody"));
+    const auto reader = connect();
+    reader->channel().setPaused(true);
+    for (int count = 0; count < ASKED; ++count)
+        reader->send(samples::pictures({"1"}));
+    reader->channel().send(piece(request, 0, 10));
+    await([&] { return server.traffic().replyBytes > 1 << 20; });
+
+    wait(31'000);
+    reader->channel().setPaused(false);
+    for (int count = 0; count < ASKED; ++count)
+        ASSERT_TRUE(reader->next()) << count;
+    reader->channel().send(piece(request, 10));
+    reader->expect<net::ExtensionResponse>();
+}
+
 } // namespace
 } // namespace server
