@@ -64,12 +64,15 @@ std::vector<SavedLevel> readLevels(std::string_view text) {
 
 std::string writeLevels(const std::vector<SavedLevel>& levels) {
     Json array = Json::array();
-    for (const SavedLevel& level : levels)
-        array.push_back({{"LevelIndex", level.LevelIndex},
-                         {"HighScore", level.HighScore},
-                         {"HighScoreMatches", level.HighScoreMatches.value_or(0)},
-                         {"HighScoreCombos", level.HighScoreCombos.value_or(0)},
-                         {"Completed", level.Completed}});
+    for (const SavedLevel& level : levels) {
+        Json record{{"LevelIndex", level.LevelIndex}, {"HighScore", level.HighScore}, {"Completed", level.Completed}};
+        // A level's own record always has both; one that was read without them is written as it was read.
+        if (level.HighScoreMatches)
+            record["HighScoreMatches"] = *level.HighScoreMatches;
+        if (level.HighScoreCombos)
+            record["HighScoreCombos"] = *level.HighScoreCombos;
+        array.push_back(std::move(record));
+    }
     return array.dump();
 }
 

@@ -95,7 +95,7 @@ TEST_F(SavedGame, ADamagedRecordCostsNoOtherRecord) {
     EXPECT_EQ(data.getLevel(1).toSave(), (SavedLevel{1, 800, 0, 0, true}));
 }
 
-TEST_F(SavedGame, ARecordWithoutMatchesOrCombosKeepsTheLevelsOwnAndIsWrittenWhole) {
+TEST_F(SavedGame, ARecordWithoutMatchesOrCombosKeepsTheLevelsOwn) {
     const std::vector<SavedLevel> records =
         savedTexts::readLevels(R"([{"LevelIndex": 0, "HighScore": 900, "Completed": true, "HighScoreCombos": 2},
                                    {"LevelIndex": 1, "HighScore": 300, "Completed": false}])");
@@ -108,8 +108,10 @@ TEST_F(SavedGame, ARecordWithoutMatchesOrCombosKeepsTheLevelsOwnAndIsWrittenWhol
     level.loadFromSave(records[1]);
     EXPECT_EQ(level.toSave(), (SavedLevel{-1, 300, 7, 2, false}));
 
-    EXPECT_EQ(savedTexts::writeLevels({records[1]}),
-              R"([{"Completed":false,"HighScore":300,"HighScoreCombos":0,"HighScoreMatches":0,"LevelIndex":1}])");
+    // The level's own record is whole; one that was read without the keys is written as it was read.
+    EXPECT_EQ(savedTexts::writeLevels({level.toSave(), records[1]}),
+              R"([{"Completed":false,"HighScore":300,"HighScoreCombos":2,"HighScoreMatches":7,"LevelIndex":-1},)"
+              R"({"Completed":false,"HighScore":300,"LevelIndex":1}])");
 }
 
 TEST_F(SavedGame, AResumePointOutsideTheLevelsIsNone) {
