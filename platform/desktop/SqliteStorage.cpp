@@ -16,30 +16,6 @@ bool isDamage(const SQLite::Exception& error) {
     return error.getErrorCode() == SQLITE_CORRUPT || error.getErrorCode() == SQLITE_NOTADB;
 }
 
-/// A copy of the file under the first free name beside it.
-std::filesystem::path keepCopy(const std::filesystem::path& file) {
-    for (int number = 1;; ++number) {
-        std::filesystem::path aside = file.string() + ".damaged-" + std::to_string(number);
-        if (std::filesystem::exists(aside))
-            continue;
-        try {
-            std::filesystem::copy_file(file, aside);
-        } catch (const std::filesystem::filesystem_error&) {
-            std::error_code ignored;
-            std::filesystem::remove(aside, ignored);
-            throw;
-        }
-        return aside;
-    }
-}
-
-/// With its journal, which would otherwise be played into the next file of that name.
-void removeStoreFile(const std::filesystem::path& file) {
-    std::error_code ignored;
-    std::filesystem::remove(file.string() + "-journal", ignored);
-    std::filesystem::remove(file, ignored);
-}
-
 } // namespace
 
 class SqliteStorage::NamedStore final : public services::Store {

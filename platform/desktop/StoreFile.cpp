@@ -93,6 +93,28 @@ std::unique_ptr<SQLite::Database> openStoreFile(const std::filesystem::path& fil
     return database;
 }
 
+std::filesystem::path keepCopy(const std::filesystem::path& file) {
+    for (int number = 1;; ++number) {
+        std::filesystem::path aside = file.string() + ".damaged-" + std::to_string(number);
+        if (std::filesystem::exists(aside))
+            continue;
+        try {
+            std::filesystem::copy_file(file, aside);
+        } catch (const std::filesystem::filesystem_error&) {
+            std::error_code ignored;
+            std::filesystem::remove(aside, ignored);
+            throw;
+        }
+        return aside;
+    }
+}
+
+void removeStoreFile(const std::filesystem::path& file) {
+    std::error_code ignored;
+    std::filesystem::remove(file.string() + "-journal", ignored);
+    std::filesystem::remove(file, ignored);
+}
+
 CarriedEntries carryEntries(const std::filesystem::path& setAside, SQLite::Database& fresh) {
     CarriedEntries result;
     std::optional<SQLite::Database> old;

@@ -20,6 +20,11 @@ public:
 /// the file cannot be opened or read.
 std::unique_ptr<SQLite::Database> openStoreFile(const std::filesystem::path& file);
 
+/// A copy of the file under the first free name beside it, ".damaged-N". Throws std::filesystem::filesystem_error.
+std::filesystem::path keepCopy(const std::filesystem::path& file);
+/// With its journal, which would otherwise be played into the next file of that name.
+void removeStoreFile(const std::filesystem::path& file);
+
 /// What could still be read of a file that was set aside.
 struct CarriedEntries {
     int carried = 0;
