@@ -25,6 +25,8 @@ public:
     virtual void setPaused(bool paused) = 0;
     /// Drops what is unsent. No handler is called after this.
     virtual void close() = 0;
+    /// The IP address of the other end, as text; empty while it is not known.
+    virtual const std::string& peerAddress() const = 0;
 };
 
 } // namespace net

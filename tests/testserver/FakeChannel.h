@@ -12,6 +12,7 @@ public:
     /// The messages that were sent on it.
     std::vector<std::string> sent;
     bool isClosed = false;
+    std::string address = "127.0.0.1";
 
     /// Bytes from the other end; whole messages among them are handed on, unless the channel is paused.
     void receive(std::string_view bytes = {}) {
@@ -40,6 +41,7 @@ public:
     }
     void setPaused(bool paused) override { _paused = paused; }
     void close() override { isClosed = true; }
+    const std::string& peerAddress() const override { return address; }
 
 private:
     Handlers _handlers;

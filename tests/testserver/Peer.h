@@ -2,13 +2,14 @@
 
 #include "platform/net/Codec.h"
 #include "platform/net/EventLoop.h"
+#include "tests/testserver/Asking.h"
 
 #include <deque>
 
 namespace testserver {
 
 /// A bare client that says just what it is told to, and waits for the answers.
-class Peer {
+class Peer : public Asking<Peer> {
 public:
     /// Greets the server. `turn` is called while waiting, for a server in this process.
     Peer(net::EventLoop& loop, const net::Address& server, std::function<void()> turn = {});
@@ -20,19 +21,6 @@ public:
     /// None once the connection is closed.
     std::optional<net::Reply> next();
     bool hasNews() const { return _closed || !_inbox.empty(); }
-
-    /// Throws unless the next reply is of that kind.
-    template <typename Reply>
-    Reply expect() {
-        return std::get<Reply>(next().value());
-    }
-    template <typename Reply>
-    Reply ask(const net::Request& request) {
-        send(request);
-        return expect<Reply>();
-    }
-    /// The parameters of an extension's answer.
-    net::ServerObject call(const net::Request& request) { return ask<net::ExtensionResponse>(request).parameters; }
 
 private:
     net::EventLoop& _loop;

@@ -48,18 +48,36 @@ std::size_t RawConnection::write(std::string_view bytes) {
 }
 
 bool RawConnection::isClosed() {
-    std::array<char, 64U << 10U> dropped{};
     // A server that never stops sending gets another look next time.
-    for (int reads = 0; reads < 64 && !_closed; ++reads) {
-        const ssize_t read = recv(_socket, dropped.data(), dropped.size(), MSG_DONTWAIT);
-        if (read > 0)
-            _received += static_cast<std::size_t>(read);
-        else if (read == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
-            _closed = true;
-        else
-            break;
-    }
+    for (int reads = 0; reads < 64 && readSome(nullptr);)
+        ++reads;
     return _closed;
+}
+
+std::optional<std::string> RawConnection::nextMessage() {
+    while (true) {
+        if (const auto message = _reader.next())
+            return std::string(*message);
+        if (!readSome(&_reader))
+            return std::nullopt;
+    }
+}
+
+bool RawConnection::readSome(net::FrameReader* into) {
+    // Shared by all connections, which are read one at a time.
+    thread_local std::array<char, 64U << 10U> bytes;
+    if (_closed)
+        return false;
+    const ssize_t read = recv(_socket, bytes.data(), bytes.size(), MSG_DONTWAIT);
+    if (read > 0) {
+        _received += static_cast<std::size_t>(read);
+        if (into)
+            into->feed({bytes.data(), static_cast<std::size_t>(read)});
+        return true;
+    }
+    if (read == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+        _closed = true;
+    return false;
 }
 
 } // namespace testserver

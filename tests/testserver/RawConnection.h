@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/net/Address.h"
+#include "platform/net/Frame.h"
 
 #include <string>
 #include <string_view>
@@ -8,7 +9,7 @@
 namespace testserver {
 
 /// A bare TCP connection to a server on loopback, from a loopback address of its choosing, for clients that misbehave
-/// below the protocol. It sends what it is told, and reads only to see whether the server has closed it.
+/// below the protocol. It sends what it is told, and either reads the server's messages or drops them.
 class RawConnection {
 public:
     /// Connected once made, though the server may not have accepted it yet. Throws std::system_error.
@@ -21,13 +22,21 @@ public:
     std::size_t write(std::string_view bytes);
     /// Whether the server has closed its end. What it has sent meanwhile is read and dropped.
     bool isClosed();
+    /// The next whole message that the server has sent, if it has come; it does not wait.
+    std::optional<std::string> nextMessage();
+    /// Whether writing or reading has found the connection closed.
+    bool wasClosed() const { return _closed; }
     /// Of what has been read.
     std::size_t received() const { return _received; }
 
 private:
+    /// One read of what has come, if anything has; false once nothing has, or the connection is closed.
+    bool readSome(net::FrameReader* into);
+
     int _socket;
     bool _closed = false;
     std::size_t _received = 0;
+    net::FrameReader _reader{net::MAX_REPLY_SIZE};
 };
 
 } // namespace testserver

@@ -33,6 +33,7 @@ SocketChannel::SocketChannel(Socket socket, std::optional<Address> server, Tls t
     : _socket(std::move(socket)), _resolver(_socket.get_executor()), _server(std::move(server)), _tls(std::move(tls)),
       _reader(_server ? MAX_REPLY_SIZE : MAX_REQUEST_SIZE), _traffic(traffic), _limiter(std::move(limiter)),
       _member(member) {
+    learnPeerAddress();
     ++_traffic.channels;
     if (_limiter)
         _limiter->attach(_member, *this);
@@ -142,7 +143,15 @@ void SocketChannel::connect() {
                             }));
 }
 
+void SocketChannel::learnPeerAddress() {
+    asio::error_code unknown;
+    const auto peer = _socket.remote_endpoint(unknown);
+    if (!unknown)
+        _peerAddress = peer.address().to_string();
+}
+
 void SocketChannel::onConnected() {
+    learnPeerAddress();
     if (_tls)
         shakeHands(asio::ssl::stream_base::client);
     else
@@ -151,11 +160,9 @@ void SocketChannel::onConnected() {
 
 void SocketChannel::awaitFirstByte() {
     _socket.async_receive(asio::buffer(_chunk, 1), Socket::message_peek, then([this](std::size_t) {
-                              asio::error_code gone;
-                              const auto peer = _socket.remote_endpoint(gone).address();
                               if (_tls && _chunk[0] == TLS_HANDSHAKE_RECORD)
                                   shakeHands(asio::ssl::stream_base::server);
-                              else if (!gone && isLoopback(peer.to_string()))
+                              else if (!_peerAddress.empty() && isLoopback(_peerAddress))
                                   open();
                               else
                                   fail();

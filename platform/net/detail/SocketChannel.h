@@ -29,6 +29,7 @@ public:
     void send(Frame frame) override;
     void setPaused(bool paused) override;
     void close() override;
+    const std::string& peerAddress() const override { return _peerAddress; }
 
     /// Gives up its place with the limiter, stops at once, and soon after closes as if the peer had gone.
     void evict();
@@ -42,6 +43,7 @@ private:
     void withStream(Operation operation);
 
     void connect();
+    void learnPeerAddress();
     void onConnected();
     void awaitFirstByte();
     void shakeHands(asio::ssl::stream_base::handshake_type role);
@@ -59,6 +61,7 @@ private:
     Tls _tls;
     std::optional<asio::ssl::stream<Socket&>> _secure;
     Handlers _handlers;
+    std::string _peerAddress;
 
     std::array<char, 32U << 10U> _chunk;
     FrameReader _reader;
