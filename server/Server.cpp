@@ -17,7 +17,7 @@ Server::Server(net::EventLoop& loop, Options options)
 
 Server::~Server() {
     while (!_sessions.empty())
-        (*_sessions.begin())->close();
+        (*_sessions.begin())->shutDown();
 }
 
 void Server::accept(std::shared_ptr<net::Channel> channel) {

@@ -12,6 +12,20 @@ void Session::start() {
 }
 
 void Session::close() {
+    if (std::exchange(_closed, true))
+        return;
+    // The job holds the session too, as the server does until it is let go.
+    if (_worker && _worker->cancel(_job))
+        endWait();
+    leave();
+}
+
+void Session::shutDown() {
+    if (!std::exchange(_closed, true))
+        leave();
+}
+
+void Session::leave() {
     _channel->close();
     _server._room.leave(*_channel);
     _server._sessions.erase(shared_from_this());
@@ -93,7 +107,7 @@ void Session::beginWait() {
 
 void Session::endWait() {
     --_server._jobs;
-    if (--_waits == 0)
+    if (--_waits == 0 && !_closed)
         _channel->setPaused(false);
 }
 

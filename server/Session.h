@@ -13,7 +13,10 @@ public:
     Session(Server& server, std::shared_ptr<net::Channel> channel) : _server(server), _channel(std::move(channel)) {}
 
     void start();
+    /// The client has gone: work that has not started for it is dropped, and work that has finishes unanswered.
     void close();
+    /// The server stops: what has been asked is still done, but nobody hears of it.
+    void shutDown();
 
 private:
     struct User {
@@ -23,6 +26,8 @@ private:
     };
 
     // Session.cpp
+    /// The last thing a closing session does: the server lets go of it.
+    void leave();
     void onMessage(std::string_view message);
     void greet(const net::Hello& hello);
     void logout();
@@ -46,8 +51,9 @@ private:
     // SessionTracking.cpp
     void track(const std::vector<const net::ServerObject*>& events, int visitId, bool isCurrentVisit);
 
-    /// Runs `job` on the worker, which must not touch the session, and then `then` with its result back on the loop,
-    /// even if the client has left by then. If the job throws, the client is sent `onFailure` instead.
+    /// Runs `job` on the worker, in the turn of the client's address, and then `then` with its result back on the
+    /// loop, even if the client has left by then, unless it left before the job started. The job must not touch the
+    /// session. If it throws, the client is sent `onFailure` instead. Once the client has left, nothing new starts.
     template <typename Job, typename Then>
     void await(Worker& worker, net::Reply onFailure, Job job, Then then);
     void beginWait();
@@ -55,6 +61,7 @@ private:
 
     Server& _server;
     std::shared_ptr<net::Channel> _channel;
+    bool _closed = false;
     bool _greeted = false;
     std::optional<User> _user;
     Visit _visit;
@@ -62,29 +69,36 @@ private:
     std::int64_t _trackedSince = 0;
     int _trackedEvents = 0;
     int _waits = 0;
+    /// The last job given to a worker, which may not have started.
+    Worker* _worker = nullptr;
+    Worker::Ticket _job = 0;
 };
 
 template <typename Job, typename Then>
 void Session::await(Worker& worker, net::Reply onFailure, Job job, Then then) {
+    if (_closed)
+        return;
     beginWait();
-    worker.add([self = shared_from_this(), &loop = _server._loop, onFailure = std::move(onFailure),
-                job = std::move(job), then = std::move(then)]() mutable {
-        std::optional<std::invoke_result_t<Job&>> result;
-        try {
-            result.emplace(job());
-        } catch (const std::exception& error) {
-            base::warn("A request has failed: ", error.what());
-        }
-        // The session is handed back whole, so that it never ends on this thread.
-        loop.post([self = std::move(self), onFailure = std::move(onFailure), then = std::move(then),
-                   result = std::move(result)]() mutable {
-            if (result)
-                then(std::move(*result));
-            else
-                self->send(onFailure);
-            self->endWait();
-        });
-    });
+    _worker = &worker;
+    _job = worker.add(_channel->peerAddress(),
+                      [self = shared_from_this(), &loop = _server._loop, onFailure = std::move(onFailure),
+                       job = std::move(job), then = std::move(then)]() mutable {
+                          std::optional<std::invoke_result_t<Job&>> result;
+                          try {
+                              result.emplace(job());
+                          } catch (const std::exception& error) {
+                              base::warn("A request has failed: ", error.what());
+                          }
+                          // The session is handed back whole, so that it never ends on this thread.
+                          loop.post([self = std::move(self), onFailure = std::move(onFailure), then = std::move(then),
+                                     result = std::move(result)]() mutable {
+                              if (result)
+                                  then(std::move(*result));
+                              else
+                                  self->send(onFailure);
+                              self->endWait();
+                          });
+                      });
 }
 
 } // namespace server

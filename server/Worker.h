@@ -1,33 +1,48 @@
 #pragma once
 
+#include "platform/base/Turns.h"
+
 #include <condition_variable>
-#include <deque>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace server {
 
-/// Threads for work that would hold up the network. Jobs start in the order in which they were given.
+/// Threads for work that would hold up the network. Owners, the clients' addresses, take turns, so that one with many
+/// jobs waiting holds up the others by one job each; an owner's jobs start in the order in which they were given.
 class Worker {
 public:
     /// What becomes of the jobs that have not started when the worker is destroyed.
     enum class AtExit { Finish, Drop };
+    using Ticket = std::uint64_t;
 
     Worker(int threads, AtExit atExit);
     ~Worker();
 
     /// The job must not throw.
-    void add(std::function<void()> job);
+    Ticket add(const std::string& owner, std::function<void()> job);
+    /// Drops the job unless it has started, and tells whether it did. The job is destroyed on this thread.
+    bool cancel(Ticket ticket);
 
 private:
+    struct Job {
+        Ticket ticket;
+        std::function<void()> run;
+    };
+
     void work();
 
     AtExit _atExit;
     std::mutex _mutex;
     std::condition_variable _changed;
-    std::deque<std::function<void()>> _jobs;
+    base::Turns<Job> _jobs;
+    /// Of the jobs that have not started.
+    std::unordered_map<Ticket, base::Turns<Job>::Handle> _waiting;
+    Ticket _lastTicket = 0;
     bool _exiting = false;
     std::vector<std::jthread> _threads;
 };
