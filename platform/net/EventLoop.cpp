@@ -61,7 +61,11 @@ public:
              EventLoop::Clock clock, EventLoop::Acceptor onAccept)
         : _acceptor(std::move(acceptor)), _retry(_acceptor.get_executor()), _sweep(_acceptor.get_executor()),
           _tls(std::move(tls)), _traffic(traffic),
-          _limiter(std::make_shared<Limiter>(limits, std::move(clock), traffic)), _onAccept(std::move(onAccept)) {
+          _limiter(std::make_shared<Limiter>(limits, std::move(clock), traffic,
+                                             [executor = _acceptor.get_executor()](std::function<void()> task) {
+                                                 asio::post(executor, std::move(task));
+                                             })),
+          _onAccept(std::move(onAccept)) {
         accept();
         sweepLater();
     }

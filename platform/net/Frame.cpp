@@ -29,7 +29,7 @@ Frame makeFrame(std::string_view message) {
 }
 
 void FrameReader::feed(std::string_view bytes) {
-    const std::string_view kept = std::string_view(_buffer).substr(_taken);
+    const std::string_view kept = waiting();
     const std::size_t needed = kept.size() + bytes.size();
     if (_taken == 0 && needed <= _buffer.capacity()) {
         _buffer += bytes;
@@ -49,21 +49,32 @@ void FrameReader::feed(std::string_view bytes) {
     _taken = 0;
 }
 
+bool FrameReader::hasMessage() const {
+    const std::optional<std::size_t> size = sizeOfFirst(waiting());
+    return size && *size <= _maxSize && waiting().size() >= LENGTH_SIZE + *size;
+}
+
 std::optional<std::string_view> FrameReader::next() {
     if (_taken == _buffer.size()) {
         // An idle connection does not keep the room that its last picture took.
         std::string().swap(_buffer);
         _taken = 0;
     }
-    const std::string_view waiting = std::string_view(_buffer).substr(_taken);
-    const std::optional<std::size_t> size = sizeOfFirst(waiting);
-    if (!size)
+    if (!hasMessage())
         return std::nullopt;
-    _broken = *size > _maxSize;
-    if (_broken || waiting.size() < LENGTH_SIZE + *size)
-        return std::nullopt;
-    _taken += LENGTH_SIZE + *size;
-    return waiting.substr(LENGTH_SIZE, *size);
+    const std::string_view message = waiting().substr(LENGTH_SIZE, *sizeOfFirst(waiting()));
+    _taken += LENGTH_SIZE + message.size();
+    return message;
+}
+
+bool FrameReader::isBroken() const {
+    const std::optional<std::size_t> size = sizeOfFirst(waiting());
+    return size && *size > _maxSize;
+}
+
+void FrameReader::compact() {
+    std::string(waiting()).swap(_buffer);
+    _taken = 0;
 }
 
 } // namespace net

@@ -22,18 +22,23 @@ public:
     explicit FrameReader(std::size_t maxSize) : _maxSize(maxSize) {}
 
     void feed(std::string_view bytes);
+    /// Whether next() would give a message.
+    bool hasMessage() const;
     /// The next whole message; it stays valid until the reader is used again.
     std::optional<std::string_view> next();
-    /// A frame was too large. Nothing more comes out.
-    bool isBroken() const { return _broken; }
+    /// A frame is too large. Nothing more comes out.
+    bool isBroken() const;
     /// The memory that it takes for bytes that have not been taken as messages; 0 when it has none.
     std::size_t held() const { return _taken == _buffer.size() ? 0 : _buffer.capacity(); }
+    /// Gives back the memory of the messages that have been taken.
+    void compact();
 
 private:
+    std::string_view waiting() const { return std::string_view(_buffer).substr(_taken); }
+
     std::size_t _maxSize;
     std::string _buffer;
     std::size_t _taken = 0;
-    bool _broken = false;
 };
 
 } // namespace net

@@ -5,15 +5,23 @@
 
 namespace net {
 
-/// What a listener holds its clients to. The two budgets are shared by all of them: when one is spent, a client is
-/// closed to make room, the one whose request has been arriving the longest, or the one that has waited the longest
-/// for its answers to be read. The last client left keeps what it alone holds, within a connection's own limits.
+/// What a listener holds its clients to. The two budgets are shared by all of them, and what they share goes to their
+/// IP addresses in turn.
+///
+/// When the memory for requests is spent, a client whose request is arriving waits before it reads more, until there
+/// is room. Room is made by closing a stalled request of the address that holds the most; or, for an address within
+/// its fair share (the budget over the addresses that hold some), a request of one that holds more than its own. So
+/// that something always finishes, one waiting client at a time may go past the budget, in turn.
+///
+/// When the memory for answers is spent, the client that has waited the longest for its answers to be read is closed.
 struct Limits {
     /// Open connections, in all and from one IP address.
     int connections = 4096;
     int connectionsPerAddress = 256;
-    /// Bytes held for requests that have not fully arrived.
+    /// Bytes held for requests that are arriving, and for whole ones that the server is still working on.
     std::size_t requestBudget = std::size_t{32} << 20U;
+    /// A request is stalled once nothing more of it has come for this long, while the server waited for it.
+    std::chrono::milliseconds stallTime{2'000};
     /// Bytes of answers that wait for their clients to read them. An answer sent to many counts once.
     std::size_t replyBudget = std::size_t{96} << 20U;
     /// From connecting to the first whole message.

@@ -1,4 +1,5 @@
 #include "tests/server/ServerTest.h"
+#include "tests/testserver/Stranger.h"
 
 namespace server {
 namespace {
@@ -16,48 +17,101 @@ protected:
         server.configure([](Options& options) { options.limits.requestBudget = largeRequest()->size() * 7 / 2; });
     }
 
-    /// A client that has sent all of a large request but its last byte, once the server holds all of it.
-    std::unique_ptr<Peer> almostSent() {
-        auto peer = connect();
+    /// A client at that address that has sent all of a large request but its last byte, once the server holds all of
+    /// it.
+    std::unique_ptr<Stranger> almostSent(const std::string& from) {
+        auto stranger = std::make_unique<Stranger>(server.address(), from, [this] { server.poll(); });
         const std::int64_t before = server.traffic().requestBytes;
-        peer->channel().send(piece(largeRequest(), 0, largeRequest()->size() - 1));
+        stranger->sendBytes(std::string_view(*largeRequest()).substr(0, largeRequest()->size() - 1));
         await([&] { return server.traffic().requestBytes >= before + std::ssize(*largeRequest()) - 1; });
-        return peer;
+        return stranger;
     }
 
-    static void finish(Peer& peer) {
-        peer.channel().send(piece(largeRequest(), largeRequest()->size() - 1));
-        EXPECT_EQ(peer.expect<net::ExtensionResponse>().parameters.get<std::string>("PasswordSalt"), "USERNOTFOUND");
+    static void finish(Stranger& stranger) {
+        stranger.sendBytes(std::string_view(*largeRequest()).substr(largeRequest()->size() - 1));
+        EXPECT_EQ(stranger.expect<net::ExtensionResponse>().parameters.get<std::string>("PasswordSalt"),
+                  "USERNOTFOUND");
+    }
+
+    /// A photo score from 127.0.0.1, which must get in.
+    void postPhotoScore() {
+        const auto newcomer = user("newcomer");
+        const display::Bitmap photo = samples::photo();
+        const ServerObject entry = newcomer->call(samples::score(500, &photo)).get<ServerObject>("Data").value();
+        EXPECT_TRUE(entry.contains("DataBinary"));
     }
 };
 
-TEST_F(Budgets, UnfinishedRequestsShareOneAndTheOneArrivingTheLongestMakesRoom) {
+TEST_F(Budgets, RequestsThatFindNoRoomWaitForItAndOneAtATimeGoesPast) {
     limitRequests();
-    std::vector<std::unique_ptr<Peer>> senders;
+    std::vector<std::unique_ptr<Stranger>> senders;
     for (int count = 0; count < 3; ++count)
-        senders.push_back(almostSent());
-    senders.push_back(connect());
-    senders.back()->channel().send(piece(largeRequest(), 0, largeRequest()->size() - 1));
-    EXPECT_FALSE(senders[0]->next());
-    EXPECT_EQ(server.traffic().channels, 3);
-    for (int index = 1; index < 4; ++index)
-        finish(*senders[index]);
-}
-
-TEST_F(Budgets, APhotoScoreGetsInWhileTheBudgetIsFull) {
-    limitRequests();
-    std::vector<std::unique_ptr<Peer>> senders;
-    for (int count = 0; count < 3; ++count)
-        senders.push_back(almostSent());
-
-    const auto newcomer = user("newcomer");
-    const display::Bitmap photo = samples::photo();
-    const ServerObject entry = newcomer->call(samples::score(500, &photo)).get<ServerObject>("Data").value();
-    EXPECT_EQ(entry.get<int>("Rank"), 1);
-    EXPECT_TRUE(entry.contains("DataBinary"));
-    EXPECT_FALSE(senders[0]->next());
+        senders.push_back(almostSent("127.0.0.2"));
+    // Nothing has stalled, and all is from one address: whatever comes next waits, but nobody is closed for it.
+    senders.push_back(std::make_unique<Stranger>(server.address(), "127.0.0.2", [this] { server.poll(); }));
+    senders.back()->sendBytes(*largeRequest());
+    finish(*senders[0]);
+    EXPECT_EQ(senders.back()->expect<net::ExtensionResponse>().parameters.get<std::string>("PasswordSalt"),
+              "USERNOTFOUND");
     finish(*senders[1]);
     finish(*senders[2]);
+}
+
+TEST_F(Budgets, StalledRequestsOfTheAddressThatHoldsTheMostMakeRoom) {
+    limitRequests();
+    // The newcomer's own address will hold the most, so only a stalled request can make room.
+    const auto first = almostSent("127.0.0.1");
+    wait(100);
+    const auto second = almostSent("127.0.0.1");
+    const auto elsewhere = almostSent("127.0.0.2");
+    wait(server.options().limits.stallTime.count());
+
+    postPhotoScore();
+    EXPECT_FALSE(first->next()) << "it stalled the longest";
+    finish(*second);
+    finish(*elsewhere);
+}
+
+TEST_F(Budgets, ASteadyUploadWithinItsFairShareIsNeverClosedForRoom) {
+    limitRequests();
+    // Three addresses hold some, so a fair share is a third of the budget; 127.0.0.3 holds twice that.
+    const auto withinShare = almostSent("127.0.0.2");
+    const auto first = almostSent("127.0.0.3");
+    const auto second = almostSent("127.0.0.3");
+
+    postPhotoScore();
+    EXPECT_FALSE(first->next()) << "of the address beyond its share, the one arriving the longest";
+    finish(*second);
+    finish(*withinShare);
+}
+
+TEST_F(Budgets, AWholeRequestCountsOnceWhileItIsWorkedOn) {
+    const auto poster = user("barista");
+    const display::Bitmap photo = samples::photo();
+    const net::Frame request = net::encodeRequest(samples::score(500, &photo));
+    poster->channel().send(request);
+    // Until the loop hears that the score is stored.
+    await([&] { return server.isWorking(); });
+    EXPECT_GE(server.traffic().requestBytes, std::ssize(*request) - 4);
+    EXPECT_LT(server.traffic().requestBytes, std::ssize(*request) * 3 / 2);
+    poster->expect<net::ExtensionResponse>();
+    EXPECT_EQ(server.traffic().requestBytes, 0);
+}
+
+TEST_F(Budgets, TheLoopsTimeGoesToAddressesInTurn) {
+    // Messages that nothing answers, which cost the loop and nothing else.
+    constexpr int FLOOD = 4000;
+    const net::Frame unknown = net::encodeRequest(net::ExtensionRequest{"nothing"});
+    std::string flood;
+    for (int count = 0; count < FLOOD; ++count)
+        flood += *unknown;
+    Stranger flooder(server.address(), "127.0.0.2", [this] { server.poll(); });
+    flooder.sendBytes(flood);
+
+    const auto player = guest();
+    const std::int64_t before = server.traffic().received;
+    player->call(samples::salt("nobody"));
+    EXPECT_LT(server.traffic().received - before, FLOOD / 4) << "the player waited for the flood";
 }
 
 TEST_F(Budgets, UnreadAnswersShareOneAndTheClientBehindTheLongestMakesRoom) {

@@ -116,7 +116,7 @@ bool TestServer::isInBalance() const {
     const net::Traffic theirs = clientLoop().traffic();
     const net::Traffic ours = traffic();
     return theirs.channels == ours.channels && theirs.sent == ours.received && theirs.received == ours.sent &&
-           !(_server && _server->isWorking());
+           !isWorking();
 }
 
 void TestServer::editData(const std::function<void(server::Database&)>& edit) {

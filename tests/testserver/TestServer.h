@@ -23,6 +23,9 @@ public:
     void start();
     /// Restarts it with other options, such as smaller limits.
     void configure(const std::function<void(server::Options&)>& change);
+    const server::Options& options() const { return _options; }
+    /// Whether a request is with the database or the password hashing.
+    bool isWorking() const { return _server && _server->isWorking(); }
 
     /// One round trip: all that the current network has sent is handled, and the answers wait for its next poll.
     void step();

@@ -10,23 +10,24 @@ constexpr std::int64_t REFUSAL_LINE_INTERVAL = 60'000;
 
 } // namespace
 
-Limiter::Limiter(const Limits& limits, EventLoop::Clock clock, Traffic& traffic)
-    : _limits(limits), _clock(std::move(clock)), _traffic(traffic) {}
+Limiter::Limiter(const Limits& limits, EventLoop::Clock clock, Traffic& traffic, Post post)
+    : _limits(limits), _clock(std::move(clock)), _traffic(traffic), _post(std::move(post)) {}
 
 std::optional<Limiter::Member> Limiter::admit(const std::string& address) {
-    int& fromThere = _perAddress[address];
+    Share& share = _addresses[address];
     if (std::ssize(_clients) >= _limits.connections) {
         refuse(address, std::to_string(_clients.size()) + " connections are open");
-    } else if (fromThere >= _limits.connectionsPerAddress) {
-        refuse(address, std::to_string(fromThere) + " connections are open from there");
+    } else if (share.connections >= _limits.connectionsPerAddress) {
+        refuse(address, std::to_string(share.connections) + " connections are open from there");
     } else {
-        ++fromThere;
-        const auto member = _clients.insert(_clients.end(), {.address = address, .connected = _clock()});
+        ++share.connections;
+        const auto member =
+            _clients.insert(_clients.end(), {.address = address, .share = &share, .connected = _clock()});
         member->stranger = _strangers.insert(_strangers.end(), &*member);
         return member;
     }
-    if (fromThere == 0)
-        _perAddress.erase(address);
+    if (share.connections == 0)
+        _addresses.erase(address);
     return std::nullopt;
 }
 
@@ -35,11 +36,18 @@ void Limiter::attach(Member member, SocketChannel& channel) {
 }
 
 void Limiter::leave(Member member) {
-    setHeld(*member, 0);
-    if (member->stranger)
-        _strangers.erase(*member->stranger);
-    if (const auto place = _perAddress.find(member->address); --place->second == 0)
-        _perAddress.erase(place);
+    Client& client = *member;
+    stopWaitingForRoom(client);
+    if (_pastBudget == &client)
+        _pastBudget = nullptr;
+    setRequestBytes(client, 0, 0);
+    passPastBudget();
+    if (client.awaitingTurn)
+        _turns.erase(*client.awaitingTurn);
+    if (client.stranger)
+        _strangers.erase(*client.stranger);
+    if (--client.share->connections == 0)
+        _addresses.erase(client.address);
     _clients.erase(member);
 }
 
@@ -48,16 +56,29 @@ void Limiter::greet(Member member) {
         _strangers.erase(*std::exchange(member->stranger, std::nullopt));
 }
 
-void Limiter::hold(Member member, std::size_t bytes, bool anew) {
-    Client& client = *member;
-    if (anew && client.unfinished)
-        _unfinished.erase(*std::exchange(client.unfinished, std::nullopt));
-    setHeld(client, bytes);
-    if (bytes > 0 && !client.unfinished) {
-        client.requestBegun = _clock();
-        client.unfinished = _unfinished.insert(_unfinished.end(), &client);
-    }
-    makeRoomForRequests();
+void Limiter::awaitTurn(Member member) {
+    member->awaitingTurn = _turns.push(member->address, &*member);
+    postTurn();
+}
+
+void Limiter::postTurn() {
+    if (!_turns.empty() && !std::exchange(_isTurnPosted, true))
+        _post([limiter = weak_from_this()] {
+            if (const auto self = limiter.lock())
+                self->giveTurn();
+        });
+}
+
+void Limiter::giveTurn() {
+    _isTurnPosted = false;
+    if (_turns.empty())
+        return;
+    Client& client = *_turns.pop();
+    client.awaitingTurn.reset();
+    // A turn is one message, which may end the channel.
+    const auto channel = client.channel->shared_from_this();
+    channel->takeTurn();
+    postTurn();
 }
 
 void Limiter::queue(Member member, const Frame& frame) {
@@ -96,6 +117,12 @@ void Limiter::sweep() {
         if (client.channel->isWaitingForPeer())
             evict(client);
     }
+    // A client that the server does not read cannot be heard to leave, and its work would go on.
+    for (auto place = _clients.begin(); place != _clients.end();) {
+        Client& client = *place++;
+        if (client.channel && !client.channel->isWaitingForPeer() && client.channel->hasPeerLeft())
+            evict(client);
+    }
 }
 
 void Limiter::refuse(const std::string& address, const std::string& reason) {
@@ -110,11 +137,6 @@ void Limiter::refuse(const std::string& address, const std::string& reason) {
     _lastRefusalLine = now;
 }
 
-void Limiter::makeRoomForRequests() {
-    while (_heldBytes > _limits.requestBudget && _unfinished.size() > 1)
-        evict(*_unfinished.front());
-}
-
 void Limiter::makeRoomForReplies() {
     while (_queuedBytes > _limits.replyBudget && _behind > 1) {
         Client* furthest = nullptr;
@@ -126,14 +148,6 @@ void Limiter::makeRoomForReplies() {
         }
         evict(*furthest);
     }
-}
-
-void Limiter::setHeld(Client& client, std::size_t bytes) {
-    _heldBytes = _heldBytes - client.held + bytes;
-    _traffic.requestBytes += static_cast<std::int64_t>(bytes) - static_cast<std::int64_t>(client.held);
-    client.held = bytes;
-    if (bytes == 0 && client.unfinished)
-        _unfinished.erase(*std::exchange(client.unfinished, std::nullopt));
 }
 
 void Limiter::evict(Client& client) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Turns.h"
 #include "platform/net/EventLoop.h"
 #include "platform/net/Limits.h"
 
@@ -11,15 +12,17 @@ namespace net::detail {
 class SocketChannel;
 
 /// Holds the clients of one listener to its Limits, all together: it counts them, keeps what they make the server
-/// hold within the budgets, and keeps their time. A client that must go is evicted: its channel leaves at once, and
-/// closes soon after.
-class Limiter {
+/// hold within the budgets, keeps their time, and shares the loop's time between their addresses. A client that must
+/// go is evicted: its channel leaves at once, and closes soon after.
+class Limiter : public std::enable_shared_from_this<Limiter> {
     struct Client;
 
 public:
     using Member = std::list<Client>::iterator;
+    /// Runs a task on the loop, later.
+    using Post = std::function<void(std::function<void()>)>;
 
-    Limiter(const Limits& limits, EventLoop::Clock clock, Traffic& traffic);
+    Limiter(const Limits& limits, EventLoop::Clock clock, Traffic& traffic, Post post);
 
     const Limits& limits() const { return _limits; }
 
@@ -32,28 +35,55 @@ public:
 
     /// Its first whole message has come.
     void greet(Member member);
-    /// The memory that its unfinished requests take. `anew` when the server has just begun to wait for a request
-    /// (after the last was taken, or after a pause): its time starts again.
+    /// Its next message waits for the turn of its address, which the channel is given with takeTurn().
+    void awaitTurn(Member member);
+
+    // LimiterRequests.cpp
+
+    /// The memory that its request that is arriving takes. `anew` when the server has just begun to wait for a
+    /// request (after the last was taken, or after a pause): its time starts again.
     void hold(Member member, std::size_t bytes, bool anew);
+    /// A whole request of it has been taken.
+    void took(Member member);
+    /// The memory of a whole request that the server is working on; 0 once it is done.
+    void work(Member member, std::size_t bytes);
+    /// Whether it may read more of the request that is arriving. If not, it waits, and the channel is resumed with
+    /// resumeReading() once there is room.
+    bool mayRead(Member member);
+
+    // Limiter.cpp
+
     void queue(Member member, const Frame& frame);
     /// Sent, or dropped.
     void unqueue(Member member, const Frame& frame);
 
-    /// Evicts the clients that are past a deadline.
+    /// Evicts the clients that are past a deadline, and those that have gone while the server was not reading them.
     void sweep();
 
 private:
+    /// What the clients of one address hold.
+    struct Share {
+        int connections = 0;
+        std::size_t requestBytes = 0;
+    };
+
     struct Client {
         SocketChannel* channel = nullptr;
         std::string address;
+        Share* share = nullptr;
         std::int64_t connected = 0;
         /// In _strangers until its first message.
         std::optional<std::list<Client*>::iterator> stranger;
+        std::optional<base::Turns<Client*>::Handle> awaitingTurn;
 
         std::size_t held = 0;
+        std::size_t working = 0;
         std::int64_t requestBegun = 0;
-        /// In _unfinished while it holds anything.
+        /// Of the last bytes of its request, or of the moment the server began to wait for them.
+        std::int64_t lastArrival = 0;
+        /// In _unfinished while a request of it is arriving.
         std::optional<std::list<Client*>::iterator> unfinished;
+        std::optional<base::Turns<Client*>::Handle> waitingForRoom;
 
         std::size_t queued = 0;
         /// Since its oldest unsent answer has been the one to send.
@@ -61,22 +91,41 @@ private:
     };
 
     void refuse(const std::string& address, const std::string& reason);
-    void makeRoomForRequests();
+    /// One turn at a time waits on the loop, so that whatever else is ready runs between turns.
+    void postTurn();
+    void giveTurn();
+
+    // LimiterRequests.cpp
+    bool isRequestMemorySpent() const { return _heldBytes >= _limits.requestBudget; }
+    void setRequestBytes(Client& client, std::size_t held, std::size_t working);
+    void makeRoomFor(const Client& asker);
+    Client* victimFor(const Client& asker) const;
+    void stopWaitingForRoom(Client& client);
+    void onRoomMade();
+    void passPastBudget();
+
     void makeRoomForReplies();
-    void setHeld(Client& client, std::size_t bytes);
     static void evict(Client& client);
 
     Limits _limits;
     EventLoop::Clock _clock;
     Traffic& _traffic;
+    Post _post;
 
     std::list<Client> _clients;
-    std::unordered_map<std::string, int> _perAddress;
+    std::unordered_map<std::string, Share> _addresses;
     /// Oldest first.
     std::list<Client*> _strangers;
+    base::Turns<Client*> _turns;
+    bool _isTurnPosted = false;
+
     /// The longest waited for first.
     std::list<Client*> _unfinished;
     std::size_t _heldBytes = 0;
+    base::Turns<Client*> _waitingForRoom;
+    /// The one client that may read past the budget.
+    Client* _pastBudget = nullptr;
+
     /// By the frame, since one may be queued for many clients.
     std::unordered_map<const std::string*, int> _queuers;
     std::size_t _queuedBytes = 0;

@@ -5,6 +5,7 @@
 #include <asio/connect.hpp>
 #include <asio/post.hpp>
 #include <asio/write.hpp>
+#include <netinet/tcp.h>
 
 namespace net::detail {
 namespace {
@@ -89,8 +90,11 @@ void SocketChannel::send(Frame frame) {
 
 void SocketChannel::setPaused(bool paused) {
     _paused = paused;
-    if (!paused)
-        asio::post(_socket.get_executor(), [self = shared_from_this()] { self->receive(); });
+    if (paused)
+        return;
+    if (_limiter && std::exchange(_working, 0) > 0)
+        _limiter->work(_member, 0);
+    asio::post(_socket.get_executor(), [self = shared_from_this()] { self->receive(); });
 }
 
 void SocketChannel::close() {
@@ -191,48 +195,93 @@ void SocketChannel::open() {
 }
 
 bool SocketChannel::isHeldBack() const {
-    return isGone() || !_open || _paused || (!_server && _backlog > BACKLOG_TO_WAIT);
+    return isGone() || !_open || _paused || _waitingForRoom || (!_server && _backlog > BACKLOG_TO_WAIT);
 }
 
 void SocketChannel::receive() {
-    while (!_reading) {
+    while (!_reading && !_awaitingTurn) {
         if (isHeldBack()) {
             _stalled = true;
             return;
         }
-        if (const auto message = _reader.next()) {
-            ++_received;
-            ++_traffic.received;
-            if (_limiter) {
-                if (_received == 1)
-                    _limiter->greet(_member);
-                _limiter->hold(_member, _reader.held(), true);
+        if (_reader.isBroken())
+            return fail();
+        if (_reader.hasMessage()) {
+            // A server's clients take turns by address, a message a turn.
+            if (_limiter && !std::exchange(_hasTurn, false)) {
+                _awaitingTurn = true;
+                return _limiter->awaitTurn(_member);
             }
-            if (!isGone()) {
-                // The handler may read again, and so come back here.
-                const bool outer = std::exchange(_delivering, true);
-                _handlers.onMessage(*message);
-                _delivering = outer;
-            }
-        } else if (_reader.isBroken()) {
-            fail();
-        } else {
-            // Time in which nothing was read does not count against the request that is arriving.
-            if (std::exchange(_stalled, false) && _limiter)
-                _limiter->hold(_member, _reader.held(), true);
-            _reading = true;
-            withStream([this](auto& stream) {
-                stream.async_read_some(asio::buffer(_chunk), then([this](std::size_t size) {
-                                           _reading = false;
-                                           const bool wasEmpty = _reader.held() == 0;
-                                           _reader.feed({_chunk.data(), size});
-                                           if (_limiter)
-                                               _limiter->hold(_member, _reader.held(), wasEmpty);
-                                           receive();
-                                       }));
-            });
+            deliver();
+            continue;
         }
+        // Time in which nothing was read does not count against the request that is arriving.
+        if (std::exchange(_stalled, false) && _limiter)
+            _limiter->hold(_member, _reader.held(), true);
+        if (_limiter && !_limiter->mayRead(_member)) {
+            _waitingForRoom = true;
+            _stalled = true;
+            return;
+        }
+        _reading = true;
+        withStream([this](auto& stream) {
+            stream.async_read_some(asio::buffer(_chunk), then([this](std::size_t size) {
+                                       _reading = false;
+                                       const bool wasEmpty = _reader.held() == 0;
+                                       _reader.feed({_chunk.data(), size});
+                                       if (_limiter)
+                                           _limiter->hold(_member, _reader.held(), wasEmpty);
+                                       receive();
+                                   }));
+        });
     }
+}
+
+void SocketChannel::deliver() {
+    const std::string_view message = *_reader.next();
+    ++_received;
+    ++_traffic.received;
+    if (_limiter) {
+        if (_received == 1)
+            _limiter->greet(_member);
+        _limiter->hold(_member, _reader.held(), true);
+        _limiter->took(_member);
+    }
+    if (isGone())
+        return;
+    // The handler may read again, and so come back here.
+    const bool outer = std::exchange(_delivering, true);
+    _handlers.onMessage(message);
+    _delivering = outer;
+    // A request that is still being worked on counts for as long as that lasts, but once: the bytes that it came in
+    // are given back, since the work has its own copy.
+    if (_limiter && _paused && !isGone() && !outer) {
+        _working = message.size();
+        _reader.compact();
+        _limiter->work(_member, _working);
+        _limiter->hold(_member, _reader.held(), false);
+    }
+}
+
+void SocketChannel::takeTurn() {
+    _awaitingTurn = false;
+    _hasTurn = true;
+    receive();
+}
+
+void SocketChannel::resumeReading() {
+    asio::post(_socket.get_executor(), [self = shared_from_this()] {
+        self->_waitingForRoom = false;
+        self->receive();
+    });
+}
+
+bool SocketChannel::hasPeerLeft() {
+    tcp_info state{};
+    socklen_t size = sizeof state;
+    // A peer that has sent its last byte, or reset the connection; what it sent before may still be unread.
+    return getsockopt(_socket.native_handle(), IPPROTO_TCP, TCP_INFO, &state, &size) == 0 &&
+           (state.tcpi_state == TCP_CLOSE_WAIT || state.tcpi_state == TCP_CLOSE);
 }
 
 void SocketChannel::write() {

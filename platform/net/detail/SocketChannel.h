@@ -33,8 +33,15 @@ public:
 
     /// Gives up its place with the limiter, stops at once, and soon after closes as if the peer had gone.
     void evict();
-    /// Whether it waits for the peer to send more. It does not while it is paused, or while the peer is behind.
+    /// Whether it waits for the peer to send more. It does not while it is paused, while the peer is behind, while it
+    /// waits for its turn or for room.
     bool isWaitingForPeer() const { return _reading; }
+    /// Whether the peer has closed its end, although the channel may not have read that far.
+    bool hasPeerLeft();
+    /// Its address's turn has come: it handles a message.
+    void takeTurn();
+    /// There is room again for what it reads.
+    void resumeReading();
 
 private:
     template <typename Step>
@@ -49,6 +56,7 @@ private:
     void shakeHands(asio::ssl::stream_base::handshake_type role);
     void open();
     void receive();
+    void deliver();
     void write();
     void fail();
     void leaveLimiter();
@@ -80,6 +88,11 @@ private:
     bool _evicted = false;
     bool _paused = false;
     bool _reading = false;
+    bool _awaitingTurn = false;
+    bool _hasTurn = false;
+    bool _waitingForRoom = false;
+    /// What the request that the server is working on counts for.
+    std::size_t _working = 0;
     /// Reading stopped while a request may have been arriving.
     bool _stalled = false;
     /// The message handler runs, with a view of the reader's bytes.
