@@ -57,6 +57,20 @@ TEST_F(Budgets, RequestsThatFindNoRoomWaitForItAndOneAtATimeGoesPast) {
     finish(*senders[2]);
 }
 
+TEST_F(Budgets, AClientThatLeavesWhileTheServerDoesNotReadItIsLetGo) {
+    limitRequests();
+    std::vector<std::unique_ptr<Stranger>> senders;
+    // The last of them holds the one place past the budget.
+    for (int count = 0; count < 4; ++count)
+        senders.push_back(almostSent("127.0.0.2"));
+    {
+        Stranger waiting(server.address(), "127.0.0.2", [this] { server.poll(); });
+        waiting.sendBytes(std::string_view(*largeRequest()).substr(0, 100'000));
+        await([&] { return server.traffic().channels == 5; });
+    }
+    await([&] { return server.traffic().channels == 4; });
+}
+
 TEST_F(Budgets, StalledRequestsOfTheAddressThatHoldsTheMostMakeRoom) {
     limitRequests();
     // The newcomer's own address will hold the most, so only a stalled request can make room.
