@@ -141,9 +141,10 @@ bool Database::keepListedPhotos(std::int64_t newest, int points) {
         return true;
     const int lastPoints = last.getColumn(0).getInt();
     const std::int64_t lastId = last.getColumn(1).getInt64();
-    // The photos are those of about the lists, so this reads a hundred rows or so, however many scores there are.
+    // Only the lists' scores have photos, so this reads about a hundred rows, however many scores there are.
     Query(*_scores,
-          "DELETE FROM photos WHERE (SELECT points < ?1 OR (points = ?1 AND id > ?2) FROM scores WHERE id = photos.score)",
+          "DELETE FROM photos WHERE (SELECT points < ?1 OR (points = ?1 AND id > ?2) "
+          "FROM scores WHERE id = photos.score)",
           lastPoints, lastId)
         .exec();
     return points > lastPoints || (points == lastPoints && newest <= lastId);

@@ -33,8 +33,8 @@ public:
     std::optional<Account> findAccount(const std::string& name);
     Signup addAccount(const Account& account, const std::string& email);
 
-    /// Gives the new score's id once the score is on the disk. `picture` goes with its thumbnail, and is kept only while
-    /// the score is in the lists; the points are kept for good.
+    /// Gives the new score's id once the score is on the disk. `picture` goes with its thumbnail, and is kept only
+    /// while the score is in the lists; the points are kept for good.
     std::int64_t addScore(int userId, const Score& score, const base::Bytes& picture);
     /// The place of the newest score with these points: of equal scores the older is the better.
     std::optional<int> rankOfNewest(int points);

@@ -101,7 +101,9 @@ TEST_F(Scores, OnlyPicturesOfTheRightSizeAreKeptAndEveryRequestForThemIsAnswered
     EXPECT_EQ(count(samples::pictures({"3", "4", "5", "6", "3", "7", "8", "9", "10", "1"})), 0U)
         << "the first eight different ids count";
 
-    const auto idsOf = [&](const std::vector<std::string>& asked) { return idsIn(peer->call(samples::pictures(asked))); };
+    const auto idsOf = [&](const std::vector<std::string>& asked) {
+        return idsIn(peer->call(samples::pictures(asked)));
+    };
     EXPECT_THAT(idsOf({"01", "+1", " 1", "1 ", "1.0", "1e0", "0x1", "-1", "99999999999999999999999"}), IsEmpty())
         << "no other spelling names a picture";
     EXPECT_THAT(idsOf({"01", "+1", " 1", "1.0", "1e0", "2", "1", "00002", "2"}), ElementsAre("2", "1"));
