@@ -101,10 +101,12 @@ void Session::sendPictures(const net::ServerObject& request) {
     std::vector<std::int64_t> ids;
     if (const auto* wanted = request.find<net::ServerArray>("DataIDs")) {
         for (const net::Value& element : *wanted) {
+            if (ids.size() == MAX_PICTURES_PER_ANSWER)
+                break;
             const auto* text = element.as<std::string>();
             const auto id = text ? scoreIdOf(*text) : std::nullopt;
             // A picture that is asked for twice is sent once.
-            if (id && ids.size() < MAX_PICTURES_PER_ANSWER && std::ranges::find(ids, *id) == ids.end())
+            if (id && std::ranges::find(ids, *id) == ids.end())
                 ids.push_back(*id);
         }
     }
