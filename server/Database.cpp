@@ -127,10 +127,27 @@ std::int64_t Database::addScore(int userId, const Score& score, const base::Byte
     Query(*_scores, "INSERT INTO scores (user, points, date) VALUES (?, ?, ?)", userId, score.points, score.date)
         .exec();
     const std::int64_t id = _scores->getLastInsertRowid();
-    if (!score.thumbnail.empty())
+    // The photos that the new score pushes out of the lists go first, so that the photo that comes in takes their room.
+    const bool isListed = keepListedPhotos(id, score.points);
+    if (!score.thumbnail.empty() && isListed)
         Query(*_scores, "INSERT INTO photos VALUES (?, ?, ?)", id, score.thumbnail, picture).exec();
     transaction.commit();
     return id;
+}
+
+bool Database::keepListedPhotos(std::int64_t newest, int points) {
+    Query last(*_scores, "SELECT points, id FROM scores ORDER BY points DESC, id LIMIT 1 OFFSET ?", LIST_LENGTH - 1);
+    if (!last.executeStep())
+        return true;
+    const int lastPoints = last.getColumn(0).getInt();
+    const std::int64_t lastId = last.getColumn(1).getInt64();
+    // Only the lists' scores have photos, so this reads about a hundred rows, however many scores there are.
+    Query(*_scores,
+          "DELETE FROM photos WHERE (SELECT points < ?1 OR (points = ?1 AND id > ?2) "
+          "FROM scores WHERE id = photos.score)",
+          lastPoints, lastId)
+        .exec();
+    return points > lastPoints || (points == lastPoints && newest <= lastId);
 }
 
 std::optional<int> Database::rankOfNewest(int points) {
@@ -154,7 +171,7 @@ std::vector<Score> Database::bestScores(int count) {
     return best;
 }
 
-std::optional<base::Bytes> Database::findPicture(const std::string& scoreId) {
+std::optional<base::Bytes> Database::findPicture(std::int64_t scoreId) {
     Query row(*_scores, "SELECT picture FROM photos WHERE score = ?", scoreId);
     return row.executeStep() ? std::optional(row.getBytes(0)) : std::nullopt;
 }

@@ -17,6 +17,9 @@ public:
     /// Scores below this place have no rank.
     static constexpr int MAX_RANK = 10'000;
 
+    /// The lists hold the best that many scores, and only those keep their photos.
+    static constexpr int LIST_LENGTH = 100;
+
     /// Unless told otherwise.
     static constexpr std::uint64_t MAX_TRACKING_FILE_SIZE = std::uint64_t{64} << 20U;
 
@@ -30,18 +33,22 @@ public:
     std::optional<Account> findAccount(const std::string& name);
     Signup addAccount(const Account& account, const std::string& email);
 
-    /// Gives the new score's id once the score is on the disk. `picture` goes with its thumbnail.
+    /// Gives the new score's id once the score is on the disk. `picture` goes with its thumbnail, and is kept only
+    /// while the score is in the lists; the points are kept for good.
     std::int64_t addScore(int userId, const Score& score, const base::Bytes& picture);
     /// The place of the newest score with these points: of equal scores the older is the better.
     std::optional<int> rankOfNewest(int points);
     std::vector<Score> bestScores(int count);
-    std::optional<base::Bytes> findPicture(const std::string& scoreId);
+    std::optional<base::Bytes> findPicture(std::int64_t scoreId);
 
     /// Gives the number under which the events were kept: the visit's own, or a new one if it is not the player's.
     /// None when tracking.db is full, and nothing was kept.
     std::optional<int> addEvents(const Visit& visit, std::span<const TrackedEvent> events);
 
 private:
+    /// Drops the photos of the scores past the lists' end. Gives whether the newest score, `newest`, is in the lists.
+    bool keepListedPhotos(std::int64_t newest, int points);
+
     std::unique_ptr<SQLite::Database> _scores;
     /// Apart from the scores, because it is not worth waiting for the disk, and may be deleted at will. It has a size
     /// of its own, so that it never takes the room that the scores need.

@@ -2,7 +2,7 @@
 
 #include "platform/net/Channel.h"
 #include "platform/net/ServerObject.h"
-#include "server/Records.h"
+#include "server/Database.h"
 
 #include <unordered_set>
 
@@ -11,7 +11,7 @@ namespace server {
 /// The room whose variables are the high-score lists. They are encoded when they change, not for each receiver.
 class GameRoom {
 public:
-    static constexpr int LIST_LENGTH = 100;
+    static constexpr int LIST_LENGTH = Database::LIST_LENGTH;
 
     /// `best` starts with the best score.
     GameRoom(std::string name, std::vector<Score> best);

@@ -1,33 +1,46 @@
 #pragma once
 
-#include <cstdint>
-#include <unordered_map>
+#include "server/RecentRecords.h"
+
+#include <string>
 
 namespace server {
 
-/// Shuts an account for a while after several wrong passwords in quick succession. Times are in milliseconds.
+/// Shuts an account for a while after several wrong passwords in quick succession: to the address that sent them, and
+/// to everybody once there are many more from all addresses together. Times are in milliseconds.
 class Lockout {
 public:
+    /// In a row, from one address.
     static constexpr int MAX_FAILURES = 5;
+    /// From all addresses together.
+    static constexpr int MAX_ACCOUNT_FAILURES = 50;
     /// How long after the last wrong password they are all forgotten.
     static constexpr std::int64_t DURATION = std::int64_t{5} * 60 * 1000;
 
-    bool isLocked(int userId, std::int64_t now) const { return failures(userId, now) >= MAX_FAILURES; }
-    void noteFailure(int userId, std::int64_t now) { _records[userId] = {failures(userId, now) + 1, now}; }
-    void noteSuccess(int userId) { _records.erase(userId); }
-
-private:
-    struct Record {
-        int failures;
-        std::int64_t last;
-    };
-
-    int failures(int userId, std::int64_t now) const {
-        const auto record = _records.find(userId);
-        return record != _records.end() && now - record->second.last < DURATION ? record->second.failures : 0;
+    bool isLocked(int userId, const std::string& address, std::int64_t now) const {
+        return count(_byAddress.find({userId, address}, now)) >= MAX_FAILURES ||
+               count(_byAccount.find(userId, now)) >= MAX_ACCOUNT_FAILURES;
     }
 
-    std::unordered_map<int, Record> _records;
+    /// A password counts as wrong from the moment it is sent to be checked, so that guesses side by side cannot pass
+    /// the limits, and neither can those whose check never ends.
+    void noteGuess(int userId, const std::string& address, std::int64_t now) {
+        ++_byAddress.write({userId, address}, now);
+        ++_byAccount.write(userId, now);
+    }
+
+    /// The guess was right after all: it is taken back, and the address's run of wrong ones ends.
+    void noteSuccess(int userId, const std::string& address, std::int64_t now) {
+        _byAddress.erase({userId, address});
+        if (int* failures = _byAccount.find(userId, now); failures && *failures > 0)
+            --*failures;
+    }
+
+private:
+    static int count(const int* failures) { return failures ? *failures : 0; }
+
+    RecentRecords<std::pair<int, std::string>, int> _byAddress{DURATION};
+    RecentRecords<int, int> _byAccount{DURATION};
 };
 
 } // namespace server

@@ -4,6 +4,7 @@
 #include "server/Database.h"
 #include "server/GameRoom.h"
 #include "server/Lockout.h"
+#include "server/TrackingQuota.h"
 #include "server/Worker.h"
 
 namespace server {
@@ -18,7 +19,7 @@ struct TrackingLimits {
     /// Of an event's "DataVar", in bytes; a longer one is cut.
     std::size_t textLength = 256;
     int eventsPerBatch = 500;
-    /// On one connection.
+    /// Of one address, however many connections it opens.
     int eventsPerMinute = 1000;
     /// Of the file. Past it new events are dropped, with one line in the log.
     std::uint64_t fileSize = Database::MAX_TRACKING_FILE_SIZE;
@@ -58,6 +59,7 @@ private:
     Database _database;
     GameRoom _room;
     Lockout _lockout;
+    TrackingQuota _trackingQuota{_options.tracking.eventsPerMinute};
     /// Whether tracking.db has been found full, which is said once.
     bool _isTrackingFull = false;
     std::unordered_set<std::shared_ptr<Session>> _sessions;

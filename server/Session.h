@@ -65,9 +65,6 @@ private:
     bool _greeted = false;
     std::optional<User> _user;
     Visit _visit;
-    /// Of the events kept in the last minute.
-    std::int64_t _trackedSince = 0;
-    int _trackedEvents = 0;
     int _waits = 0;
     /// The last job given to a worker, which may not have started.
     Worker* _worker = nullptr;

@@ -110,23 +110,19 @@ void Session::checkPassword(const Account& account, const std::string& password)
     const auto matches = [password, verifier = account.verifier] {
         return net::equalSecrets(net::scrypt(password, verifier.salt, verifier.cost), verifier.key);
     };
+    // Wrong until proved right, even if the answer never comes.
+    _server._lockout.noteGuess(account.id, _channel->peerAddress(), _server._options.date());
     await(_server._hashing, net::LoginError{"ERROR"}, matches,
-          [this, user = User{account.name, account.id}](bool isRight) {
-              // Guesses made side by side may have shut the account meanwhile.
-              if (refuseIfLocked(user.id))
-                  return;
-              if (isRight) {
-                  _server._lockout.noteSuccess(user.id);
-                  admit(user);
-              } else {
-                  _server._lockout.noteFailure(user.id, _server._options.date());
-                  send(net::LoginError{"BADUSRPWD"});
-              }
+          [this, user = User{account.name, account.id}, address = _channel->peerAddress()](bool isRight) {
+              if (!isRight)
+                  return send(net::LoginError{"BADUSRPWD"});
+              _server._lockout.noteSuccess(user.id, address, _server._options.date());
+              admit(user);
           });
 }
 
 bool Session::refuseIfLocked(int userId) {
-    const bool isLocked = _server._lockout.isLocked(userId, _server._options.date());
+    const bool isLocked = _server._lockout.isLocked(userId, _channel->peerAddress(), _server._options.date());
     if (isLocked)
         send(net::LoginError{"USRLOCKEDOUT"});
     return isLocked;

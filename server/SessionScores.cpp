@@ -2,6 +2,7 @@
 #include "server/Session.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace server {
 namespace {
@@ -10,8 +11,6 @@ namespace protocol = net::protocol;
 
 constexpr std::size_t MAX_PICTURES_PER_ANSWER = 8;
 static_assert((MAX_PICTURES_PER_ANSWER + 1) * protocol::FULL_PICTURE.byteCount() < net::MAX_REPLY_SIZE);
-/// Longer than any score's id.
-constexpr std::size_t MAX_ID_LENGTH = 20;
 
 /// A score on its way into the database, and out again with its id and its rank.
 struct Post {
@@ -28,6 +27,17 @@ base::Bytes findPicture(const net::ServerObject& data, const protocol::PictureFo
             return *bytes;
     }
     return {};
+}
+
+/// The score that an id names. Ids are given out as plain decimals, so no other spelling names one: "01", "+1" and
+/// "1.0" name none.
+std::optional<std::int64_t> scoreIdOf(const std::string& text) {
+    std::int64_t id = 0;
+    const char* end = text.data() + text.size();
+    if (text.empty() || text[0] < '1' || text[0] > '9')
+        return std::nullopt;
+    const auto [stop, error] = std::from_chars(text.data(), end, id);
+    return error == std::errc() && stop == end ? std::optional(id) : std::nullopt;
 }
 
 net::ServerObject tagged(const base::Bytes& bytes, const protocol::PictureFormat& format) {
@@ -88,22 +98,24 @@ void Session::postScore(const net::ServerObject& request) {
 }
 
 void Session::sendPictures(const net::ServerObject& request) {
-    std::vector<std::string> ids;
+    std::vector<std::int64_t> ids;
     if (const auto* wanted = request.find<net::ServerArray>("DataIDs")) {
         for (const net::Value& element : *wanted) {
-            const auto* id = element.as<std::string>();
+            if (ids.size() == MAX_PICTURES_PER_ANSWER)
+                break;
+            const auto* text = element.as<std::string>();
+            const auto id = text ? scoreIdOf(*text) : std::nullopt;
             // A picture that is asked for twice is sent once.
-            if (id && id->size() <= MAX_ID_LENGTH && ids.size() < MAX_PICTURES_PER_ANSWER &&
-                std::ranges::find(ids, *id) == ids.end())
+            if (id && std::ranges::find(ids, *id) == ids.end())
                 ids.push_back(*id);
         }
     }
     const auto load = [&database = _server._database, ids] {
         net::ServerArray images;
-        for (const std::string& id : ids) {
+        for (const std::int64_t id : ids) {
             if (const auto picture = database.findPicture(id)) {
                 net::ServerObject image = tagged(*picture, protocol::FULL_PICTURE);
-                image.put("DataID", id);
+                image.put("DataID", std::to_string(id));
                 images.emplace_back(std::move(image));
             }
         }

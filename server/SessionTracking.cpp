@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::size_t PLAYER_ID_BYTES = 16;
 constexpr std::size_t MAX_PLAYER_ID_LENGTH = 64;
-constexpr std::int64_t MINUTE = 60'000;
 
 /// The tracking id that the events carry, or a new one.
 std::string playerOf(const std::vector<const net::ServerObject*>& events) {
@@ -63,16 +62,13 @@ void Session::track(const std::vector<const net::ServerObject*>& events, int vis
 
     const TrackingLimits& limits = _server._options.tracking;
     const std::int64_t now = _server._options.date();
-    if (now - _trackedSince >= MINUTE || now < _trackedSince) {
-        _trackedSince = now;
-        _trackedEvents = 0;
-    }
-    const auto allowed =
-        static_cast<std::size_t>(std::max(0, std::min(limits.eventsPerBatch, limits.eventsPerMinute - _trackedEvents)));
+    const std::string& address = _channel->peerAddress();
+    const auto allowed = static_cast<std::size_t>(
+        std::max(0, std::min(limits.eventsPerBatch, _server._trackingQuota.left(address, now))));
     std::vector<TrackedEvent> kept = readEvents(events, allowed, limits.textLength);
     if (kept.empty())
         return reply(std::nullopt);
-    _trackedEvents += static_cast<int>(kept.size());
+    _server._trackingQuota.use(address, static_cast<int>(kept.size()), now);
 
     await(
         _server._storage, net::ExtensionResponse{net::protocol::TRACKING, {}},

@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
                        "Tracked events kept of one request" + byDefault(tracking.eventsPerBatch),
                        tracking.eventsPerBatch);
     commandLine.option("--max-tracking-per-minute", "N",
-                       "Tracked events kept of one connection in a minute" + byDefault(tracking.eventsPerMinute),
+                       "Tracked events kept of one address in a minute" + byDefault(tracking.eventsPerMinute),
                        tracking.eventsPerMinute);
     commandLine.option("--max-tracking-size", "MIB", "Of tracking.db" + byDefault(units.trackingSize),
                        units.trackingSize);

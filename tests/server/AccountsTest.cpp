@@ -1,4 +1,11 @@
+#include "platform/base/Log.h"
 #include "tests/server/ServerTest.h"
+#include "tests/testserver/Stranger.h"
+
+#include <SQLiteCpp/Database.h>
+
+#include <atomic>
+#include <map>
 
 namespace server {
 namespace {
@@ -73,6 +80,69 @@ TEST_F(Accounts, WrongPasswordsShutAnAccountForAWhileEvenSideBySide) {
     user("roaster");
     clock.advanceMicros(1000);
     owner->ask<net::Login>(samples::login("barista"));
+}
+
+TEST_F(Accounts, WrongPasswordsFromOneAddressShutOnlyThatAddressOut) {
+    const auto owner = user("barista");
+    const auto from = [this](const std::string& address) {
+        return std::make_unique<Stranger>(server.address(), address, [this] { server.poll(); });
+    };
+    const auto guesser = from("127.0.0.2");
+    for (int count = 0; count < Lockout::MAX_FAILURES; ++count)
+        EXPECT_EQ(guesser->ask<net::LoginError>(samples::login("barista", "guess")).message, "BADUSRPWD");
+    EXPECT_EQ(guesser->ask<net::LoginError>(samples::login("barista")).message, "USRLOCKEDOUT");
+    EXPECT_EQ(from("127.0.0.2")->ask<net::LoginError>(samples::login("barista")).message, "USRLOCKEDOUT")
+        << "on a new connection";
+
+    owner->ask<net::Login>(samples::login("barista"));
+    EXPECT_EQ(from("127.0.0.3")->ask<net::LoginError>(samples::login("barista", "guess")).message, "BADUSRPWD");
+    clock.advanceMicros(Lockout::DURATION * 1000);
+    guesser->ask<net::Login>(samples::login("barista"));
+}
+
+TEST_F(Accounts, ManyAddressesTogetherShutAnAccountForEverybody) {
+    const auto owner = user("barista");
+    std::vector<std::unique_ptr<Stranger>> guessers;
+    for (int count = 0; count < Lockout::MAX_ACCOUNT_FAILURES; ++count) {
+        // Each address stays short of its own limit.
+        if (count % (Lockout::MAX_FAILURES - 1) == 0)
+            guessers.push_back(std::make_unique<Stranger>(
+                server.address(), "127.0.0." + std::to_string(guessers.size() + 2), [this] { server.poll(); }));
+        EXPECT_EQ(guessers.back()->ask<net::LoginError>(samples::login("barista", "guess")).message, "BADUSRPWD");
+    }
+    EXPECT_EQ(owner->ask<net::LoginError>(samples::login("barista")).message, "USRLOCKEDOUT");
+    Stranger newcomer(server.address(), "127.0.0.200", [this] { server.poll(); });
+    EXPECT_EQ(newcomer.ask<net::LoginError>(samples::login("barista")).message, "USRLOCKEDOUT");
+    EXPECT_EQ(newcomer.ask<net::LoginError>(samples::login("nobody")).message, "USRNOTFOUND");
+
+    clock.advanceMicros(Lockout::DURATION * 1000);
+    owner->ask<net::Login>(samples::login("barista"));
+}
+
+TEST_F(Accounts, AGuessCountsAsWrongFromTheMomentItIsSentToBeChecked) {
+    user("barista");
+    server.stop();
+    // Stands for a check whose verdict never comes, as when its client has left: this cost needs more memory than
+    // scrypt may take, so it fails at once.
+    SQLite::Database((server.dataFolder() / "scores.db").string(), SQLite::OPEN_READWRITE)
+        .exec("UPDATE users SET scrypt_cost = 40");
+    server.start();
+
+    // Written to by the hashing threads.
+    std::atomic<int> failedChecks = 0;
+    base::setTraceSink([&failedChecks](std::string_view) { ++failedChecks; });
+    std::vector<std::unique_ptr<Stranger>> guessers(3 * Lockout::MAX_FAILURES);
+    for (auto& guesser : guessers) {
+        guesser = std::make_unique<Stranger>(server.address(), "127.0.0.2", [this] { server.poll(); });
+        guesser->send(samples::login("barista"));
+    }
+    std::map<std::string, int> answers;
+    for (const auto& guesser : guessers)
+        ++answers[guesser->expect<net::LoginError>().message];
+    EXPECT_EQ(answers, (std::map<std::string, int>{{"ERROR", Lockout::MAX_FAILURES},
+                                                   {"USRLOCKEDOUT", 2 * Lockout::MAX_FAILURES}}));
+    EXPECT_EQ(failedChecks, Lockout::MAX_FAILURES) << "the others were refused without a hash";
+    base::setTraceSink({});
 }
 
 TEST_F(Accounts, TheHashThatLogsInIsNotOnTheDisk) {

@@ -6,8 +6,11 @@ namespace server {
 namespace {
 
 using Scores = ServerTest;
+using testing::Each;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 /// "1. barista 500", with " photo" if it has a thumbnail.
 std::vector<std::string> rows(const ServerObject& variables, const char* list = "facesnaphighscores") {
@@ -18,6 +21,14 @@ std::vector<std::string> rows(const ServerObject& variables, const char* list = 
                         std::to_string(*entry->get<int>("Score")) + (entry->contains("ImageData") ? " photo" : ""));
     }
     return texts;
+}
+
+/// Of the pictures in a "facesnapimages" answer.
+std::vector<std::string> idsIn(const ServerObject& answer) {
+    std::vector<std::string> ids;
+    for (const ServerObject* image : answer.objectsIn("Images"))
+        ids.push_back(image->get<std::string>("DataID").value());
+    return ids;
 }
 
 ServerObject post(Peer& peer, const net::Request& request) {
@@ -89,6 +100,50 @@ TEST_F(Scores, OnlyPicturesOfTheRightSizeAreKeptAndEveryRequestForThemIsAnswered
     EXPECT_EQ(count(samples::pictures(std::vector<std::string>(1000, "1"))), 1U);
     EXPECT_EQ(count(samples::pictures({"3", "4", "5", "6", "3", "7", "8", "9", "10", "1"})), 0U)
         << "the first eight different ids count";
+
+    const auto idsOf = [&](const std::vector<std::string>& asked) {
+        return idsIn(peer->call(samples::pictures(asked)));
+    };
+    EXPECT_THAT(idsOf({"01", "+1", " 1", "1 ", "1.0", "1e0", "0x1", "-1", "99999999999999999999999"}), IsEmpty())
+        << "no other spelling names a picture";
+    EXPECT_THAT(idsOf({"01", "+1", " 1", "1.0", "1e0", "2", "1", "00002", "2"}), ElementsAre("2", "1"));
+}
+
+TEST_F(Scores, OnlyTheListsKeepTheirPhotosWhileEveryScoreKeepsItsPoints) {
+    const display::Bitmap photo = samples::photo();
+    post(*user("barista"), samples::score(101, &photo));
+    server.stop();
+    // Numbers 2 to 100 follow, with 102 to 200 points, and the same photo.
+    SQLite::Database((server.dataFolder() / "scores.db").string(), SQLite::OPEN_READWRITE)
+        .exec("WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
+              "INSERT INTO scores (user, points, date) SELECT 1, 100 + i, 0 FROM n; "
+              "INSERT INTO photos SELECT scores.id, thumbnail, picture FROM scores, photos WHERE scores.id > 1");
+    server.start();
+
+    const auto peer = user("barista");
+    EXPECT_TRUE(post(*peer, samples::score(50, &photo)).contains("DataBinary")) << "the answer has it all the same";
+    EXPECT_EQ(post(*peer, samples::score(101, &photo)).get<int>("Rank"), 101) << "younger than the 100th";
+    const display::Bitmap better = samples::photo(1);
+    EXPECT_EQ(post(*peer, samples::score(300, &better)).get<int>("Rank"), 1) << "number 103, which pushes out the 1st";
+
+    const ServerObject images = peer->call(samples::pictures({"1", "101", "102", "103", "2"}));
+    EXPECT_THAT(idsIn(images), ElementsAre("103", "2"));
+    EXPECT_TRUE(images.objectsIn("Images").at(0)->get<base::Bytes>("Data") == better.toArgb());
+
+    const ServerObject lists = join(*peer);
+    EXPECT_THAT(rows(lists), SizeIs(100));
+    EXPECT_THAT(rows(lists), Each(EndsWith(" photo")));
+    EXPECT_EQ(rows(lists).front(), "1. barista 300 photo");
+    EXPECT_EQ(rows(lists).back(), "100. barista 102 photo");
+
+    server.stop();
+    {
+        SQLite::Database scores((server.dataFolder() / "scores.db").string());
+        EXPECT_EQ(scores.execAndGet("SELECT count(*) FROM photos").getInt(), 100);
+        EXPECT_EQ(scores.execAndGet("SELECT count(*) FROM scores").getInt(), 103);
+    }
+    server.start();
+    EXPECT_EQ(join(*user("barista")), lists) << "the lists on the disk are those in memory";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/base/Log.h"
 #include "tests/server/ServerTest.h"
+#include "tests/testserver/Stranger.h"
 
 #include <SQLiteCpp/Database.h>
 
@@ -42,7 +43,7 @@ protected:
     }
 };
 
-TEST_F(Tracking, AnEventsTextABatchAndAConnectionsMinuteHaveTheirCaps) {
+TEST_F(Tracking, AnEventsTextABatchAndAMinuteHaveTheirCaps) {
     server.configure([](Options& options) {
         options.tracking.eventsPerBatch = 5;
         options.tracking.eventsPerMinute = 8;
@@ -65,6 +66,21 @@ TEST_F(Tracking, AnEventsTextABatchAndAConnectionsMinuteHaveTheirCaps) {
     EXPECT_THAT(events.at(2), SizeIs(3));
     EXPECT_THAT(events.at(3), SizeIs(1));
     EXPECT_THAT(events.at(4), SizeIs(5));
+}
+
+TEST_F(Tracking, AMinutesCapBelongsToAnAddressHoweverOftenItConnects) {
+    server.configure([](Options& options) { options.tracking.eventsPerMinute = 8; });
+    guest()->call(batch(1, 6));
+    guest()->call(batch(2, 6));
+    Stranger(server.address(), "127.0.0.2", [this] { server.poll(); }).call(batch(3, 6));
+    wait(60'000);
+    guest()->call(batch(4, 6));
+
+    const auto events = kept();
+    EXPECT_THAT(events.at(1), SizeIs(6));
+    EXPECT_THAT(events.at(2), SizeIs(2)) << "a new connection from the same address";
+    EXPECT_THAT(events.at(3), SizeIs(6)) << "another address";
+    EXPECT_THAT(events.at(4), SizeIs(6)) << "a minute later";
 }
 
 TEST_F(Tracking, AFullFileDropsNewEventsButNeverAScoreOrASignup) {
