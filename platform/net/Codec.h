@@ -6,6 +6,12 @@
 // Between plain values and the bytes that wire.proto describes. Decoding gives none for anything malformed.
 namespace net {
 
+/// The most wire.Value messages that a request may hold, at any depth; a request of more is malformed. The game's
+/// largest is a batch of tracked events, each an object of four to six fields and so seven values at most. The server
+/// keeps 500 events of a batch, 3,503 values, and a photo score holds a handful: this is more than twice as many. A
+/// frame of 1 MiB could hold 260,000 tiny values, which are refused before they take the time to be built.
+inline constexpr int MAX_REQUEST_VALUES = 8'192;
+
 Frame encodeRequest(const Request& request);
 std::optional<Request> decodeRequest(std::string_view message);
 
