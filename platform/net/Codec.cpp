@@ -1,5 +1,6 @@
 #include "platform/net/Codec.h"
 
+#include "platform/net/detail/ValueCount.h"
 #include "wire.pb.h"
 
 #include <google/protobuf/io/coded_stream.h>
@@ -149,6 +150,9 @@ Frame encodeRequest(const Request& request) {
 }
 
 std::optional<Request> decodeRequest(std::string_view message) {
+    // Counting reads the bytes once and builds nothing, so it comes first.
+    if (!detail::holdsAtMostValues(message, MAX_REQUEST_VALUES, MAX_DEPTH))
+        return std::nullopt;
     return decode<Request, wire::Request>(message.data(), message.size());
 }
 

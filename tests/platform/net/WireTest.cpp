@@ -2,11 +2,62 @@
 #include "platform/net/Codec.h"
 #include "platform/net/Crypto.h"
 #include "platform/net/Protocol.h"
+#include "tests/allocations/Allocations.h"
+#include "tests/testserver/Samples.h"
 
 #include <gmock/gmock.h>
 
 namespace net {
 namespace {
+
+/// The start of a field of wire.proto that holds a message or bytes: its tag and its length.
+std::string head(int number, std::size_t length) {
+    std::string out(1, static_cast<char>(number << 3U | 2U));
+    for (; length >= 0x80; length >>= 7U)
+        out += static_cast<char>(length | 0x80U);
+    return out + static_cast<char>(length);
+}
+
+std::string nested(int number, std::string_view bytes) {
+    return head(number, bytes.size()).append(bytes);
+}
+
+/// A request of arrays within arrays, that deep, around one flag. Each head gives the length of what it wraps, so they
+/// are made from the inside out: Array.values in Value.array, and at last Field.value in Object.fields in
+/// Extension.parameters in Request.extension.
+std::string arraysWithin(int depth) {
+    std::vector<std::string> heads;
+    std::size_t size = 2;
+    for (int level = 0; level < depth; ++level) {
+        for (const int number : {1, 7}) {
+            heads.push_back(head(number, size));
+            size += heads.back().size();
+        }
+    }
+    std::string value;
+    for (auto start = heads.rbegin(); start != heads.rend(); ++start)
+        value += *start;
+    return nested(5, nested(2, nested(1, nested(2, value + "\x08\x01"))));
+}
+
+/// A batch of tracked events, each of the most fields and text that the game sends, and tiny values after them up to
+/// exactly that many values.
+ExtensionRequest batchOf(int values) {
+    ServerObject event = testserver::samples::trackedEvent("7d1c2a60-5be9-4bc6-a3a8-1f0e9c4b2d17", 12);
+    event.put("DataVar", std::string(256, 'x'));
+    const int perEvent = 1 + static_cast<int>(event.fields().size());
+    ServerArray events;
+    int count = 3;
+    for (; count + perEvent <= values; count += perEvent)
+        events.emplace_back(event);
+    for (; count < values; ++count)
+        events.emplace_back(false);
+    return {protocol::CACHED_TRACKING_REQUEST, {{"VID", -1}, {"Array", std::move(events)}, {"IsCurrentVisit", true}}};
+}
+
+std::string_view message(const Frame& frame) {
+    return std::string_view(*frame).substr(4);
+}
 
 TEST(Address, IsReadWithOrWithoutItsPort) {
     const std::pair<const char*, const char*> cases[] = {
@@ -57,6 +108,56 @@ TEST(Codec, RefusesWhatIsTooDeepTooWideOrCutShort) {
     cut.pop_back();
     for (const base::Bytes& bytes : {encodeObject(deep), encodeObject(wide), cut})
         EXPECT_FALSE(decodeObject(bytes));
+}
+
+TEST(Codec, TakesARequestOfAsManyValuesAsItMayHoldAndNoMore) {
+    const ExtensionRequest largest = batchOf(MAX_REQUEST_VALUES);
+    const std::optional<Request> decoded = decodeRequest(message(encodeRequest(largest)));
+    ASSERT_TRUE(decoded && std::holds_alternative<ExtensionRequest>(*decoded));
+    EXPECT_EQ(std::get<ExtensionRequest>(*decoded).parameters, largest.parameters);
+    // More than four times the 500 events that the server keeps of a batch.
+    EXPECT_EQ(largest.parameters.objectsIn("Array").size(), 2'340U);
+
+    EXPECT_FALSE(decodeRequest(message(encodeRequest(batchOf(MAX_REQUEST_VALUES + 1)))));
+}
+
+TEST(Codec, RefusesAFrameOfTinyValuesBeforeBuildingAnything) {
+    const Frame frame = encodeRequest(ExtensionRequest{"x", {{"a", ServerArray(262'000, false)}}});
+    ASSERT_LE(message(frame).size(), MAX_REQUEST_SIZE);
+    const std::size_t before = allocations::count();
+    EXPECT_FALSE(decodeRequest(message(frame)));
+    EXPECT_EQ(allocations::count() - before, 0U);
+}
+
+TEST(Codec, SkipsWhatARequestMayHoldBesideItsValues) {
+    const ExtensionRequest request{"x", {{"a", ServerArray{1, "two"}}}};
+    const std::string known(message(encodeRequest(request)));
+    // Fields that wire.proto does not know, of every wire type, and a known number with another type.
+    const std::string unknown = "\x48\x01\x51" + std::string(8, '\0') + "\x5d" + std::string(4, '\0') +
+                                "\x63\x08\x01\x64" + nested(14, "\x2a\x01") + "\x28\x01";
+    for (const std::string& bytes : {known + unknown, unknown + known}) {
+        const std::optional<Request> decoded = decodeRequest(bytes);
+        ASSERT_TRUE(decoded && std::holds_alternative<ExtensionRequest>(*decoded));
+        EXPECT_EQ(std::get<ExtensionRequest>(*decoded).parameters, request.parameters);
+    }
+}
+
+TEST(Codec, RefusesARequestThatIsCutShortMalformedOrTooDeep) {
+    const std::string known(message(encodeRequest(ExtensionRequest{"x", {{"a", ServerArray{1, "two"}}}})));
+    EXPECT_TRUE(decodeRequest(arraysWithin(22)));
+    const std::string cases[] = {
+        known.substr(0, known.size() - 1),
+        known + "\x2a\xff",
+        known + "\x2a\x05"
+                "abc",
+        known + "\x2b",
+        known + "\x2c",
+        arraysWithin(23),
+        arraysWithin(100'000),
+        std::string(1'000'000, '\x0b'),
+    };
+    for (const std::string& bytes : cases)
+        EXPECT_FALSE(decodeRequest(bytes)) << testing::PrintToString(bytes.substr(0, 40));
 }
 
 TEST(FrameReader, FindsTheMessagesHoweverTheStreamIsCut) {
