@@ -50,9 +50,9 @@ TEST_F(Budgets, RequestsThatFindNoRoomWaitForItAndOneAtATimeGoesPast) {
     // Nothing has stalled, and all is from one address: whatever comes next waits, but nobody is closed for it.
     senders.push_back(std::make_unique<Stranger>(server.address(), "127.0.0.2", [this] { server.poll(); }));
     senders.back()->sendBytes(*largeRequest());
-    finish(*senders[0]);
     EXPECT_EQ(senders.back()->expect<net::ExtensionResponse>().parameters.get<std::string>("PasswordSalt"),
               "USERNOTFOUND");
+    finish(*senders[0]);
     finish(*senders[1]);
     finish(*senders[2]);
 }
@@ -120,10 +120,10 @@ TEST_F(Budgets, TheLoopsTimeGoesToAddressesInTurn) {
     for (int count = 0; count < FLOOD; ++count)
         flood += *unknown;
     Stranger flooder(server.address(), "127.0.0.2", [this] { server.poll(); });
-    flooder.sendBytes(flood);
-
     const auto player = guest();
+
     const std::int64_t before = server.traffic().received;
+    flooder.sendBytes(flood);
     player->call(samples::salt("nobody"));
     EXPECT_LT(server.traffic().received - before, FLOOD / 4) << "the player waited for the flood";
 }
