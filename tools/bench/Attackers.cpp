@@ -82,7 +82,7 @@ void Attacker::push() {
 }
 
 bool Attacker::isDone() const {
-    const bool sentAll = !_sending && (!_script.again || (_script.rounds && _rounds == *_script.rounds));
+    const bool sentAll = !_sending && _script.rounds && _rounds == *_script.rounds;
     return sentAll && (!_script.waitsForAnswers || _answers > _rounds);
 }
 

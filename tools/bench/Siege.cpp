@@ -16,30 +16,9 @@ using namespace testserver;
 constexpr auto SAMPLE_INTERVAL = 200ms;
 /// Of the idle player's messages, in one turn.
 constexpr int REGULAR_READS = 16;
-/// Of the messages before the idle player's answer: the lists that the attack has changed.
-constexpr int REGULAR_MOST_NEWS = 10'000;
 
 /// Thrown by a turn once the bound of a wait has passed.
 struct GaveUp {};
-/// Thrown when the server has answered, but not as a player hopes.
-struct Refused {};
-
-/// The next reply that is not news of the room.
-template <typename Client>
-net::Reply nextAnswer(Client& client) {
-    for (int news = 0; news < REGULAR_MOST_NEWS; ++news) {
-        net::Reply reply = client.next().value();
-        if (!std::holds_alternative<net::RoomVariablesUpdate>(reply))
-            return reply;
-    }
-    throw std::runtime_error("no answer among the news");
-}
-
-template <typename Answer, typename Client>
-Answer answerOf(Client& client, const net::Request& request) {
-    client.send(request);
-    return std::get<Answer>(nextAnswer(client));
-}
 
 } // namespace
 
@@ -75,16 +54,14 @@ void Siege::keepUp(std::chrono::milliseconds time) {
     }
 }
 
-bool Siege::within(std::chrono::milliseconds bound, const std::function<void()>& wait) {
+bool Siege::within(std::chrono::milliseconds bound, const std::function<bool()>& wait) {
     const auto outer = _giveUpAt;
     const auto end = std::chrono::steady_clock::now() + bound;
     _giveUpAt = outer ? std::min(*outer, end) : end;
     bool isDone = false;
     try {
-        wait();
-        isDone = true;
+        isDone = wait();
     } catch (const GaveUp&) {
-    } catch (const Refused&) {
     } catch (const std::bad_variant_access&) {
     } catch (const std::bad_optional_access&) {
     }
@@ -107,12 +84,10 @@ double Siege::newcomerMillis(std::chrono::milliseconds bound) {
     const bool isDone = within(bound, [&] {
         Peer newcomer(_loop, _address, turner());
         if (newcomer.call(samples::signup(name)).get<std::string>("ReturnValue") != "SUCCESS")
-            throw Refused();
+            return false;
         newcomer.ask<net::Login>(samples::login(name));
         newcomer.ask<net::RoomJoin>(net::JoinRoomRequest{samples::GAME});
-        const auto posted = answerOf<net::ExtensionResponse>(newcomer, samples::score(400, &_photo));
-        if (!posted.parameters.contains("Data"))
-            throw Refused();
+        return answerOf<net::ExtensionResponse>(newcomer, samples::score(400, &_photo)).parameters.contains("Data");
     });
     return isDone ? stopwatch.millis() : -1;
 }
@@ -160,7 +135,13 @@ void Siege::report(benchmark::State& state) {
     // It may hear of the others' scores first.
     _readsRegular = false;
     state.counters["regular_served"] =
-        within(GIVE_UP, [&] { answerOf<net::ExtensionResponse>(*_regular, samples::salt("nobody")); }) ? 1 : 0;
+        within(GIVE_UP,
+               [&] {
+                   return answerOf<net::ExtensionResponse>(*_regular, samples::salt("nobody"))
+                       .parameters.contains("PasswordSalt");
+               })
+            ? 1
+            : 0;
 }
 
 } // namespace bench

@@ -18,6 +18,25 @@ using namespace std::chrono_literals;
 /// How long a player's wait may be before the measurement gives up on it.
 inline constexpr std::chrono::milliseconds GIVE_UP = 30s;
 
+/// The next reply that is not news of the room, of which there may be many after an attack.
+template <typename Client>
+net::Reply nextAnswer(Client& client) {
+    constexpr int MOST_NEWS = 10'000;
+    for (int news = 0; news < MOST_NEWS; ++news) {
+        net::Reply reply = client.next().value();
+        if (!std::holds_alternative<net::RoomVariablesUpdate>(reply))
+            return reply;
+    }
+    throw std::runtime_error("no answer among the news");
+}
+
+/// Throws std::bad_variant_access unless the answer is of that kind.
+template <typename Answer, typename Client>
+Answer answerOf(Client& client, const net::Request& request) {
+    client.send(request);
+    return std::get<Answer>(nextAnswer(client));
+}
+
 /// A fresh server with its defaults, to be attacked, and a player who signed up at the start and stays idle in the
 /// room, reading all that it is sent. Its clients wait with the attack going on: the siege's turn is the attack, and
 /// keeps the idle player read.
@@ -43,9 +62,9 @@ public:
     }
     /// Turns for that long.
     void keepUp(std::chrono::milliseconds time);
-    /// Runs the wait, and tells whether it was done within the bound: not when it took longer, the connection was
-    /// closed or the answer was another.
-    bool within(std::chrono::milliseconds bound, const std::function<void()>& wait);
+    /// Runs the wait, and tells whether it went as hoped within the bound: not when it took longer, the connection was
+    /// closed, the answer was of another kind, or the wait says not.
+    bool within(std::chrono::milliseconds bound, const std::function<bool()>& wait);
 
     /// A new client from 127.0.0.1 that has signed up and logged in.
     std::unique_ptr<testserver::Stranger> player(const std::string& name);
