@@ -86,8 +86,8 @@ bool Attacker::isDone() const {
     return sentAll && (!_script.waitsForAnswers || _answers > _rounds);
 }
 
-Crowd::Crowd(const net::Address& server, int size, Script script, int most)
-    : _server(server), _size(size), _script(std::move(script)), _most(most) {
+Crowd::Crowd(net::Address server, int size, Script script, int most)
+    : _server(std::move(server)), _size(size), _script(std::move(script)), _most(most) {
     recruit();
 }
 

@@ -75,7 +75,7 @@ private:
 /// in all, so that the crowd stays its size. They come from all the attackers' addresses in turn.
 class Crowd {
 public:
-    Crowd(const net::Address& server, int size, Script script, int most = 1'000'000);
+    Crowd(net::Address server, int size, Script script, int most = 1'000'000);
 
     /// Each of them pushes; those that have gone are replaced.
     void push();

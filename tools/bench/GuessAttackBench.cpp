@@ -1,5 +1,5 @@
-// Wrong passwords from loopback addresses other than the owner's, each attack on a fresh server with its defaults. It
-// runs with --benchmark_filter=serverUnderAttack.
+// Wrong passwords from loopback addresses other than the owner's, each attack on a fresh server with its defaults. They
+// take about 12 seconds together, and run with --benchmark_filter=serverUnderAttack.
 //
 // Targets, in the order of the benchmarks:
 // - after five wrong passwords at an account from 127.0.0.2, its owner logs in from 127.0.0.1;
@@ -52,6 +52,7 @@ void serverUnderAttackOfParallelGuesses(benchmark::State& state) {
         Siege siege(GUESSERS);
         siege.player("macchiato");
         std::vector<std::unique_ptr<Stranger>> guessers;
+        guessers.reserve(GUESSERS);
         for (int index = 0; index < GUESSERS; ++index)
             guessers.push_back(std::make_unique<Stranger>(siege.address(), attackerAddress(0), siege.turner()));
 

@@ -1,5 +1,5 @@
-// Photo scores that meet a full memory for requests, on a fresh server with its defaults. It runs with
-// --benchmark_filter=serverUnderAttack.
+// Photo scores that meet a full memory for requests, on a fresh server with its defaults. They take about 25 seconds
+// together, and run with --benchmark_filter=serverUnderAttack.
 //
 // Targets, in the order of the benchmarks:
 // - while clients from eight loopback addresses keep the request memory full of half-sent frames, and come back when
@@ -76,6 +76,7 @@ void serverUnderAttackOfPhotoRush(benchmark::State& state) {
         Siege siege(RUSHERS);
         // One account for each address, each logged in on many connections.
         std::vector<std::unique_ptr<Stranger>> rushers;
+        rushers.reserve(RUSHERS);
         for (int index = 0; index < RUSHERS; ++index) {
             rushers.push_back(std::make_unique<Stranger>(siege.address(), attackerAddress(index), siege.turner()));
             if (index < ADDRESSES)
