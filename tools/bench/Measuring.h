@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@ inline double percentile(std::vector<double> samples, int percent) {
 double residentMegabytes(const std::string& process);
 /// The most it has been so far.
 double peakResidentMegabytes(const std::string& process);
+/// Whether it has not ended.
+bool isRunning(const std::string& process);
+/// The processor time that it has taken, user and system together.
+double processorSeconds(const std::string& process);
+/// Of the files together; one that is not there counts 0.
+double fileMegabytes(const std::vector<std::filesystem::path>& files);
 
 /// For a benchmark whose results are its counters.
 inline void once(benchmark::internal::Benchmark* run) {

@@ -1,0 +1,129 @@
+#include "tools/bench/Attackers.h"
+
+#include "platform/net/Codec.h"
+
+#include <sys/resource.h>
+
+#include <system_error>
+
+namespace bench {
+namespace {
+
+/// Of `again`, in one push, so that a server that takes all it is sent does not keep the others waiting.
+constexpr int ROUNDS_PER_PUSH = 16;
+/// Of the answers, in one push.
+constexpr int READS_PER_PUSH = 64;
+
+/// Besides the attackers': the players', the pipe's, the standard streams.
+constexpr rlim_t SPARE_FILES = 64;
+
+} // namespace
+
+void allowFiles(int attackers) {
+    const rlim_t count = static_cast<rlim_t>(attackers) + SPARE_FILES;
+    if (rlimit limit{}; getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < count) {
+        limit.rlim_cur = std::min(limit.rlim_max, count);
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
+std::string attackerAddress(int index) {
+    return "127.0.0." + std::to_string(2 + index % ADDRESSES);
+}
+
+Bytes framed(const std::vector<net::Request>& requests) {
+    std::string bytes;
+    for (const net::Request& request : requests)
+        bytes += *net::encodeRequest(request);
+    return std::make_shared<const std::string>(std::move(bytes));
+}
+
+Bytes greetingAnd(const net::Request& request, int count) {
+    std::string bytes = *framed({net::Hello{}});
+    const net::Frame frame = net::encodeRequest(request);
+    for (int sent = 0; sent < count; ++sent)
+        bytes += *frame;
+    return std::make_shared<const std::string>(std::move(bytes));
+}
+
+std::function<Bytes()> always(Bytes bytes) {
+    return [bytes = std::move(bytes)] { return bytes; };
+}
+
+Bytes halfSent(bool greets) {
+    std::string frame(4 + net::MAX_REQUEST_SIZE - 1, '\0');
+    frame[1] = static_cast<char>(net::MAX_REQUEST_SIZE >> 16U);
+    return std::make_shared<const std::string>(greets ? *framed({net::Hello{}}) + frame : frame);
+}
+
+Attacker::Attacker(const net::Address& server, const std::string& from, Script script)
+    : _connection(server, from), _script(std::move(script)), _sending(_script.opening) {}
+
+void Attacker::push() {
+    for (int reads = 0; _script.waitsForAnswers && reads < READS_PER_PUSH && _connection.nextMessage(); ++reads) {
+        ++_answers;
+        ++_due;
+    }
+    for (int rounds = 0; rounds <= ROUNDS_PER_PUSH; ++rounds) {
+        if (!_sending) {
+            if (!_script.again || (_script.rounds && _rounds == *_script.rounds) ||
+                (_script.waitsForAnswers && _due == 0))
+                return;
+            _due -= _script.waitsForAnswers ? 1 : 0;
+            _sending = _script.again();
+            _sent = 0;
+            ++_rounds;
+        }
+        _sent += _connection.write(std::string_view(*_sending).substr(_sent));
+        if (_sent < _sending->size())
+            return;
+        _sending = nullptr;
+    }
+}
+
+bool Attacker::isDone() const {
+    const bool sentAll = !_sending && _script.rounds && _rounds == *_script.rounds;
+    return sentAll && (!_script.waitsForAnswers || _answers > _rounds);
+}
+
+Crowd::Crowd(net::Address server, int size, Script script, int most)
+    : _server(std::move(server)), _size(size), _script(std::move(script)), _most(most) {
+    recruit();
+}
+
+void Crowd::push() {
+    for (auto member = _members.begin(); member != _members.end();) {
+        member->push();
+        const bool isDone = member->isDone();
+        // Reading finds a closed connection; those that read their answers have found it already.
+        if (isDone || (_script.waitsForAnswers ? member->wasClosed() : member->isClosed())) {
+            _closed += isDone ? 0 : 1;
+            _goneAnswers += member->answers();
+            member = _members.erase(member);
+        } else {
+            ++member;
+        }
+    }
+    recruit();
+}
+
+int Crowd::answers() const {
+    int answers = _goneAnswers;
+    for (const Attacker& member : _members)
+        answers += member.answers();
+    return answers;
+}
+
+void Crowd::recruit() {
+    while (static_cast<int>(_members.size()) < _size && _arrivals < _most) {
+        try {
+            _members.emplace_back(_server, attackerAddress(_arrivals), _script);
+        } catch (const std::system_error&) {
+            // The system has run short of something, such as ports; the next push tries again.
+            return;
+        }
+        ++_arrivals;
+    }
+}
+
+} // namespace bench

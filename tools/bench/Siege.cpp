@@ -1,0 +1,147 @@
+#include "tools/bench/Siege.h"
+
+#include "platform/net/Codec.h"
+#include "tests/testserver/Peer.h"
+#include "tests/testserver/Samples.h"
+#include "tools/bench/Attackers.h"
+#include "tools/bench/Measuring.h"
+
+#include <thread>
+
+namespace bench {
+namespace {
+
+using namespace testserver;
+
+constexpr auto SAMPLE_INTERVAL = 200ms;
+/// Of the idle player's messages, in one turn.
+constexpr int REGULAR_READS = 16;
+
+/// Thrown by a turn once the bound of a wait has passed.
+struct GaveUp {};
+
+} // namespace
+
+Siege::Siege(int attackers)
+    : _program((allowFiles(attackers), ServerProcess::serving(_data.path()))), _address(_program.address()),
+      _process(std::to_string(_program.id())), _photo(samples::photo()) {
+    _regular.emplace(_address, "127.0.0.1", turner());
+    _regular->call(samples::signup("barista"));
+    _regular->ask<net::Login>(samples::login("barista"));
+    _regular->ask<net::RoomJoin>(net::JoinRoomRequest{samples::GAME});
+    _readsRegular = true;
+    markMemory();
+}
+
+void Siege::turn() {
+    if (_attack)
+        _attack();
+    for (int reads = 0; _readsRegular && reads < REGULAR_READS && _regular->connection().nextMessage(); ++reads) {
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= _nextSample) {
+        _residentPeak = std::max(_residentPeak, residentMegabytes(_process));
+        _nextSample = now + SAMPLE_INTERVAL;
+    }
+    if (_giveUpAt && now > *_giveUpAt)
+        throw GaveUp();
+}
+
+void Siege::keepUp(std::chrono::milliseconds time) {
+    for (const auto end = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < end;) {
+        turn();
+        std::this_thread::yield();
+    }
+}
+
+bool Siege::within(std::chrono::milliseconds bound, const std::function<bool()>& wait) {
+    const auto outer = _giveUpAt;
+    const auto end = std::chrono::steady_clock::now() + bound;
+    _giveUpAt = outer ? std::min(*outer, end) : end;
+    bool isDone = false;
+    try {
+        isDone = wait();
+    } catch (const GaveUp&) {
+    } catch (const std::bad_variant_access&) {
+    } catch (const std::bad_optional_access&) {
+    }
+    _giveUpAt = outer;
+    if (outer && std::chrono::steady_clock::now() > *outer)
+        throw GaveUp();
+    return isDone;
+}
+
+std::unique_ptr<Stranger> Siege::player(const std::string& name) {
+    auto player = std::make_unique<Stranger>(_address, "127.0.0.1", turner());
+    player->call(samples::signup(name));
+    player->ask<net::Login>(samples::login(name));
+    return player;
+}
+
+double Siege::newcomerMillis(std::chrono::milliseconds bound) {
+    const std::string name = "newcomer" + std::to_string(++_newcomers);
+    const Stopwatch stopwatch;
+    const bool isDone = within(bound, [&] {
+        Peer newcomer(_loop, _address, turner());
+        if (newcomer.call(samples::signup(name)).get<std::string>("ReturnValue") != "SUCCESS")
+            return false;
+        newcomer.ask<net::Login>(samples::login(name));
+        newcomer.ask<net::RoomJoin>(net::JoinRoomRequest{samples::GAME});
+        return answerOf<net::ExtensionResponse>(newcomer, samples::score(400, &_photo)).parameters.contains("Data");
+    });
+    return isDone ? stopwatch.millis() : -1;
+}
+
+void Siege::sendPaced(RawConnection& connection, std::string_view bytes, double bytesPerSecond) {
+    const Stopwatch stopwatch;
+    for (std::size_t sent = 0; sent < bytes.size() && !connection.wasClosed();) {
+        const auto due = std::min(bytes.size(), static_cast<std::size_t>(stopwatch.millis() * bytesPerSecond / 1000));
+        if (due > sent)
+            sent += connection.write(bytes.substr(sent, due - sent));
+        turn();
+        std::this_thread::yield();
+    }
+}
+
+void Siege::gather(const std::vector<std::unique_ptr<Stranger>>& clients, int each,
+                   const std::function<void(std::size_t, const net::Reply&)>& take, std::chrono::milliseconds bound) {
+    std::vector<int> counts(clients.size());
+    const auto end = std::chrono::steady_clock::now() + bound;
+    for (std::size_t waiting = clients.size(); waiting > 0 && std::chrono::steady_clock::now() < end;) {
+        waiting = 0;
+        for (std::size_t index = 0; index < clients.size(); ++index) {
+            RawConnection& connection = clients[index]->connection();
+            for (std::optional<std::string> message; counts[index] < each && (message = connection.nextMessage());) {
+                ++counts[index];
+                take(index, net::decodeReply(*message).value());
+            }
+            waiting += counts[index] < each && !connection.wasClosed() ? 1 : 0;
+        }
+        turn();
+        std::this_thread::yield();
+    }
+}
+
+void Siege::markMemory() {
+    _residentBefore = residentMegabytes(_process);
+    _residentPeak = _residentBefore;
+}
+
+void Siege::report(benchmark::State& state) {
+    _residentPeak = std::max({_residentPeak, residentMegabytes(_process), peakResidentMegabytes(_process)});
+    state.counters["resident_growth_MB"] = _residentPeak - _residentBefore;
+    state.counters["server_up"] = isRunning(_process) ? 1 : 0;
+    _attack = nullptr;
+    // It may hear of the others' scores first.
+    _readsRegular = false;
+    state.counters["regular_served"] =
+        within(GIVE_UP,
+               [&] {
+                   return answerOf<net::ExtensionResponse>(*_regular, samples::salt("nobody"))
+                       .parameters.contains("PasswordSalt");
+               })
+            ? 1
+            : 0;
+}
+
+} // namespace bench
