@@ -10,8 +10,8 @@ namespace net {
 ///
 /// When the memory for requests is spent, a client whose request is arriving waits before it reads more, until there
 /// is room. Room is made by closing a stalled request of the address that holds the most; or, for an address within
-/// its fair share (the budget over the addresses that hold some), a request of one that holds more than its own. So
-/// that something always finishes, one waiting client at a time may go past the budget, in turn.
+/// its fair share (the budget over the addresses that hold some), a request of one that holds more than twice its
+/// own. So that something always finishes, one waiting client at a time may go past the budget, in turn.
 ///
 /// When the memory for answers is spent, the client that has waited the longest for its answers to be read is closed.
 struct Limits {
@@ -20,8 +20,10 @@ struct Limits {
     int connectionsPerAddress = 256;
     /// Bytes held for requests that are arriving, and for whole ones that the server is still working on.
     std::size_t requestBudget = std::size_t{32} << 20U;
-    /// A request is stalled once nothing more of it has come for this long, while the server waited for it.
+    /// A request is stalled once less than `stallBytes` of it has come in this long, while the server waited for it.
+    /// At that pace a photo score would not arrive within the request deadline anyway.
     std::chrono::milliseconds stallTime{2'000};
+    std::size_t stallBytes = std::size_t{16} << 10U;
     /// Bytes of answers that wait for their clients to read them. An answer sent to many counts once.
     std::size_t replyBudget = std::size_t{96} << 20U;
     /// From connecting to the first whole message.

@@ -17,12 +17,13 @@ protected:
         server.configure([](Options& options) { options.limits.requestBudget = largeRequest()->size() * 7 / 2; });
     }
 
-    /// A client at that address that has sent all of a large request but its last byte, once the server holds all of
-    /// it.
-    std::unique_ptr<Stranger> almostSent(const std::string& from) {
+    /// A client at that address that has sent all of a large request but its last bytes, once the server holds what
+    /// it sent.
+    std::unique_ptr<Stranger> almostSent(const std::string& from, std::size_t unsent = 1) {
         auto stranger = std::make_unique<Stranger>(server.address(), from, [this] { server.poll(); });
         const std::int64_t before = server.traffic().requestBytes;
-        stranger->sendBytes(std::string_view(*largeRequest()).substr(0, largeRequest()->size() - 1));
+        const std::size_t sent = largeRequest()->size() - unsent;
+        stranger->sendBytes(std::string_view(*largeRequest()).substr(0, sent));
         await([&] { return server.traffic().requestBytes >= before + std::ssize(*largeRequest()) - 1; });
         return stranger;
     }
@@ -74,11 +75,16 @@ TEST_F(Budgets, AClientThatLeavesWhileTheServerDoesNotReadItIsLetGo) {
 TEST_F(Budgets, StalledRequestsOfTheAddressThatHoldsTheMostMakeRoom) {
     limitRequests();
     // The newcomer's own address will hold the most, so only a stalled request can make room.
-    const auto first = almostSent("127.0.0.1");
+    const auto first = almostSent("127.0.0.1", 1000);
     wait(100);
     const auto second = almostSent("127.0.0.1");
     const auto elsewhere = almostSent("127.0.0.2");
-    wait(server.options().limits.stallTime.count());
+    // A trickle does not keep a request from stalling.
+    const std::int64_t stallTime = server.options().limits.stallTime.count();
+    for (std::size_t sent = 1000; sent > 1; sent -= 100) {
+        first->sendBytes(std::string_view(*largeRequest()).substr(largeRequest()->size() - sent, 100));
+        wait(stallTime / 4);
+    }
 
     postPhotoScore();
     EXPECT_FALSE(first->next()) << "it stalled the longest";
@@ -87,15 +93,18 @@ TEST_F(Budgets, StalledRequestsOfTheAddressThatHoldsTheMostMakeRoom) {
 }
 
 TEST_F(Budgets, ASteadyUploadWithinItsFairShareIsNeverClosedForRoom) {
-    limitRequests();
-    // Three addresses hold some, so a fair share is a third of the budget; 127.0.0.3 holds twice that.
+    server.configure([](Options& options) { options.limits.requestBudget = largeRequest()->size() * 17 / 4; });
+    // With the newcomer, three addresses hold some, so a fair share is a third of the budget: 127.0.0.3 holds more
+    // than twice that, 127.0.0.2 less than it.
     const auto withinShare = almostSent("127.0.0.2");
     const auto first = almostSent("127.0.0.3");
     const auto second = almostSent("127.0.0.3");
+    const auto third = almostSent("127.0.0.3");
 
     postPhotoScore();
     EXPECT_FALSE(first->next()) << "of the address beyond its share, the one arriving the longest";
     finish(*second);
+    finish(*third);
     finish(*withinShare);
 }
 

@@ -24,6 +24,9 @@ constexpr int HALF_SENDERS = 8 * ADDRESSES;
 constexpr int TRIES = 5;
 constexpr double UPLOAD_BYTES_PER_SECOND = 200'000;
 constexpr int RUSHERS = 300;
+/// So that no account has more than four logins from one address side by side, which the lockout would take for
+/// guessing.
+constexpr int RUSHING_ACCOUNTS = 8 * ADDRESSES;
 constexpr auto RUSH_WRITING = 30s;
 
 /// Whether the answer to a score says that it is stored.
@@ -57,31 +60,41 @@ void serverUnderAttackOfHalfSentFrames(benchmark::State& state) {
     }
 }
 
-/// Sends the bytes on all the connections at once, a piece at a time on each.
-void sendTogether(Siege& siege, const std::vector<std::unique_ptr<Stranger>>& clients, std::string_view bytes) {
+/// Sends the bytes on all the connections at once, a piece at a time on each, and reads the answers as they come, as
+/// players do: gives how many say that the score is stored.
+int postTogether(Siege& siege, const std::vector<std::unique_ptr<Stranger>>& clients, std::string_view bytes) {
     std::vector<std::size_t> sent(clients.size());
+    std::vector<bool> answered(clients.size());
+    int stored = 0;
     const auto end = std::chrono::steady_clock::now() + RUSH_WRITING;
-    for (bool isSending = true; isSending && std::chrono::steady_clock::now() < end;) {
-        isSending = false;
+    for (bool isWaiting = true; isWaiting && std::chrono::steady_clock::now() < end;) {
+        isWaiting = false;
         for (std::size_t index = 0; index < clients.size(); ++index) {
-            sent[index] += clients[index]->connection().write(bytes.substr(sent[index]));
-            isSending = isSending || (sent[index] < bytes.size() && !clients[index]->connection().wasClosed());
+            RawConnection& connection = clients[index]->connection();
+            sent[index] += connection.write(bytes.substr(sent[index]));
+            if (const auto message = answered[index] ? std::nullopt : connection.nextMessage()) {
+                answered[index] = true;
+                stored += isStored(net::decodeReply(*message).value()) ? 1 : 0;
+            }
+            isWaiting = isWaiting || (!answered[index] && !connection.wasClosed());
         }
         siege.turn();
     }
+    return stored;
 }
 
 void serverUnderAttackOfPhotoRush(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         Siege siege(RUSHERS);
-        // One account for each address, each logged in on many connections.
+        // Accounts of one address each, each logged in on a few connections.
         std::vector<std::unique_ptr<Stranger>> rushers;
         rushers.reserve(RUSHERS);
         for (int index = 0; index < RUSHERS; ++index) {
+            const std::string account = "rusher" + std::to_string(index % RUSHING_ACCOUNTS);
             rushers.push_back(std::make_unique<Stranger>(siege.address(), attackerAddress(index), siege.turner()));
-            if (index < ADDRESSES)
-                rushers.back()->call(samples::signup("rusher" + std::to_string(index)));
-            rushers.back()->send(samples::login("rusher" + std::to_string(index % ADDRESSES)));
+            if (index < RUSHING_ACCOUNTS)
+                rushers.back()->call(samples::signup(account));
+            rushers.back()->send(samples::login(account));
         }
         int loggedIn = 0;
         siege.gather(rushers, 1, [&](std::size_t, const net::Reply& reply) {
@@ -89,11 +102,9 @@ void serverUnderAttackOfPhotoRush(benchmark::State& state) {
         });
         siege.markMemory();
 
-        sendTogether(siege, rushers, *net::encodeRequest(samples::score(700, &siege.photo())));
-        int stored = 0;
-        siege.gather(rushers, 1, [&](std::size_t, const net::Reply& reply) { stored += isStored(reply) ? 1 : 0; });
         state.counters["logged_in"] = loggedIn;
-        state.counters["stored"] = stored;
+        state.counters["stored"] =
+            postTogether(siege, rushers, *net::encodeRequest(samples::score(700, &siege.photo())));
         siege.report(state);
     }
 }

@@ -43,6 +43,8 @@ public:
     /// The memory that its request that is arriving takes. `anew` when the server has just begun to wait for a
     /// request (after the last was taken, or after a pause): its time starts again.
     void hold(Member member, std::size_t bytes, bool anew);
+    /// So many bytes of it have been read.
+    void arrived(Member member, std::size_t bytes);
     /// A whole request of it has been taken.
     void took(Member member);
     /// The memory of a whole request that the server is working on; 0 once it is done.
@@ -79,8 +81,9 @@ private:
         std::size_t held = 0;
         std::size_t working = 0;
         std::int64_t requestBegun = 0;
-        /// Of the last bytes of its request, or of the moment the server began to wait for them.
+        /// Since the server began to wait for its request, or since stallBytes of it last came.
         std::int64_t lastArrival = 0;
+        std::size_t arrivedSince = 0;
         /// In _unfinished while a request of it is arriving.
         std::optional<std::list<Client*>::iterator> unfinished;
         std::optional<base::Turns<Client*>::Handle> waitingForRoom;

@@ -14,11 +14,22 @@ void Limiter::hold(Member member, std::size_t bytes, bool anew) {
         client.requestBegun = now;
         client.unfinished = _unfinished.insert(_unfinished.end(), &client);
     }
-    if (anew || grew)
+    if (anew) {
         client.lastArrival = now;
+        client.arrivedSince = 0;
+    }
     // Reads that were under way when the budget was spent may have gone past it.
     if (grew && isRequestMemorySpent())
         makeRoomFor(client);
+}
+
+void Limiter::arrived(Member member, std::size_t bytes) {
+    Client& client = *member;
+    client.arrivedSince += bytes;
+    if (client.arrivedSince >= _limits.stallBytes) {
+        client.lastArrival = _clock();
+        client.arrivedSince = 0;
+    }
 }
 
 void Limiter::took(Member member) {
@@ -97,9 +108,10 @@ Limiter::Client* Limiter::victimFor(const Client& asker) const {
     }
     if (stalled)
         return stalled;
-    // Whoever sends at a steady pace keeps what is fairly theirs.
+    // Whoever sends at a steady pace keeps what is fairly theirs; and addresses that hold about as much as each other
+    // take turns past the budget rather than close each other's requests.
     const std::size_t fairShare = _limits.requestBudget / holding;
-    return asker.share->requestBytes <= fairShare && most->requestBytes > fairShare ? longest : nullptr;
+    return asker.share->requestBytes <= fairShare && most->requestBytes > 2 * fairShare ? longest : nullptr;
 }
 
 void Limiter::stopWaitingForRoom(Client& client) {

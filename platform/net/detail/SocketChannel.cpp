@@ -229,8 +229,10 @@ void SocketChannel::receive() {
                                        _reading = false;
                                        const bool wasEmpty = _reader.held() == 0;
                                        _reader.feed({_chunk.data(), size});
-                                       if (_limiter)
+                                       if (_limiter) {
                                            _limiter->hold(_member, _reader.held(), wasEmpty);
+                                           _limiter->arrived(_member, size);
+                                       }
                                        receive();
                                    }));
         });
