@@ -9,9 +9,10 @@ namespace net {
 /// IP addresses in turn.
 ///
 /// When the memory for requests is spent, a client whose request is arriving waits before it reads more, until there
-/// is room. Room is made by closing a stalled request of the address that holds the most; or, for an address within
-/// its fair share (the budget over the addresses that hold some), a request of one that holds more than twice its
-/// own. So that something always finishes, one waiting client at a time may go past the budget, in turn.
+/// is room, unless its address holds less than its fair share (the budget over the addresses that hold some): that
+/// one reads on, and those beyond their shares wait for what they hold to finish. Room is made by closing the stalled
+/// requests of the address that holds the most. So that something always finishes, one waiting client at a time may
+/// go past the budget, in turn.
 ///
 /// When the memory for answers is spent, the client that has waited the longest for its answers to be read is closed.
 struct Limits {
@@ -30,7 +31,7 @@ struct Limits {
     std::chrono::milliseconds greetingDeadline{10'000};
     /// From the first byte of a request to its last. An idle client has all the time it likes between requests, and
     /// time in which the server does not read from a client, because it is busy with the last request or waits for
-    /// the client to read, does not count.
+    /// the client to read, does not count; time in which it waits for room does.
     std::chrono::milliseconds requestDeadline{30'000};
 };
 

@@ -92,20 +92,16 @@ TEST_F(Budgets, StalledRequestsOfTheAddressThatHoldsTheMostMakeRoom) {
     finish(*elsewhere);
 }
 
-TEST_F(Budgets, ASteadyUploadWithinItsFairShareIsNeverClosedForRoom) {
-    server.configure([](Options& options) { options.limits.requestBudget = largeRequest()->size() * 17 / 4; });
-    // With the newcomer, three addresses hold some, so a fair share is a third of the budget: 127.0.0.3 holds more
-    // than twice that, 127.0.0.2 less than it.
-    const auto withinShare = almostSent("127.0.0.2");
-    const auto first = almostSent("127.0.0.3");
-    const auto second = almostSent("127.0.0.3");
-    const auto third = almostSent("127.0.0.3");
+TEST_F(Budgets, AnAddressWithinItsFairShareReadsOnWhileThoseBeyondWait) {
+    limitRequests();
+    // The last of them holds the one place past the budget, so only its fair share lets the photo in.
+    std::vector<std::unique_ptr<Stranger>> senders;
+    for (int count = 0; count < 4; ++count)
+        senders.push_back(almostSent("127.0.0.2"));
 
     postPhotoScore();
-    EXPECT_FALSE(first->next()) << "of the address beyond its share, the one arriving the longest";
-    finish(*second);
-    finish(*third);
-    finish(*withinShare);
+    for (const auto& sender : senders)
+        finish(*sender);
 }
 
 TEST_F(Budgets, AWholeRequestCountsOnceWhileItIsWorkedOn) {

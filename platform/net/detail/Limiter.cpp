@@ -114,9 +114,10 @@ void Limiter::sweep() {
     for (auto place = _unfinished.begin();
          place != _unfinished.end() && now - (*place)->requestBegun >= _limits.requestDeadline.count();) {
         Client& client = **place++;
-        if (client.channel->isWaitingForPeer())
+        if (client.channel->isWaitingForPeer() || client.waitingForRoom)
             evict(client);
     }
+    sweepRequests();
     // A client that the server does not read cannot be heard to leave, and its work would go on.
     for (auto place = _clients.begin(); place != _clients.end();) {
         Client& client = *place++;

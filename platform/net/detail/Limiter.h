@@ -21,6 +21,8 @@ public:
     using Member = std::list<Client>::iterator;
     /// Runs a task on the loop, later.
     using Post = std::function<void(std::function<void()>)>;
+    /// The most that a channel reads at once.
+    static constexpr std::size_t READ_SIZE = std::size_t{32} << 10U;
 
     Limiter(const Limits& limits, EventLoop::Clock clock, Traffic& traffic, Post post);
 
@@ -101,10 +103,13 @@ private:
     // LimiterRequests.cpp
     bool isRequestMemorySpent() const { return _heldBytes >= _limits.requestBudget; }
     void setRequestBytes(Client& client, std::size_t held, std::size_t working);
-    void makeRoomFor(const Client& asker);
-    Client* victimFor(const Client& asker) const;
+    void makeRoom();
+    Client* stalledWhereMostIsHeld() const;
+    bool isStalled(const Client& client, std::int64_t now) const;
     void stopWaitingForRoom(Client& client);
     void onRoomMade();
+    void wake(Client& client);
+    void sweepRequests();
     void passPastBudget();
 
     void makeRoomForReplies();
@@ -125,6 +130,8 @@ private:
     /// The longest waited for first.
     std::list<Client*> _unfinished;
     std::size_t _heldBytes = 0;
+    /// Those that hold some, among whom the budget is shared.
+    std::size_t _holdingAddresses = 0;
     base::Turns<Client*> _waitingForRoom;
     /// The one client that may read past the budget.
     Client* _pastBudget = nullptr;

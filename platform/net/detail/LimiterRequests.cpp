@@ -1,6 +1,8 @@
 #include "platform/net/detail/Limiter.h"
 #include "platform/net/detail/SocketChannel.h"
 
+#include <algorithm>
+
 namespace net::detail {
 
 void Limiter::hold(Member member, std::size_t bytes, bool anew) {
@@ -20,7 +22,7 @@ void Limiter::hold(Member member, std::size_t bytes, bool anew) {
     }
     // Reads that were under way when the budget was spent may have gone past it.
     if (grew && isRequestMemorySpent())
-        makeRoomFor(client);
+        makeRoom();
 }
 
 void Limiter::arrived(Member member, std::size_t bytes) {
@@ -46,10 +48,12 @@ void Limiter::work(Member member, std::size_t bytes) {
 
 bool Limiter::mayRead(Member member) {
     Client& client = *member;
-    // A client between requests reads, or it could not be heard to start one, or to leave.
-    if (client.held == 0 || !isRequestMemorySpent() || _pastBudget == &client)
+    // A client between requests reads, or it could not be heard to start one, or to leave. An address within its
+    // fair share reads on, past the budget if need be: those beyond theirs wait for what they hold to finish.
+    if (client.held == 0 || !isRequestMemorySpent() || _pastBudget == &client ||
+        client.share->requestBytes < _limits.requestBudget / std::max<std::size_t>(1, _holdingAddresses))
         return true;
-    makeRoomFor(client);
+    makeRoom();
     if (!isRequestMemorySpent())
         return true;
     if (!client.waitingForRoom)
@@ -61,8 +65,11 @@ bool Limiter::mayRead(Member member) {
 void Limiter::setRequestBytes(Client& client, std::size_t held, std::size_t working) {
     const std::size_t before = client.held + client.working;
     const std::size_t after = held + working;
+    const std::size_t fromThere = client.share->requestBytes - before + after;
+    if ((client.share->requestBytes == 0) != (fromThere == 0))
+        fromThere > 0 ? ++_holdingAddresses : --_holdingAddresses;
     _heldBytes = _heldBytes - before + after;
-    client.share->requestBytes = client.share->requestBytes - before + after;
+    client.share->requestBytes = fromThere;
     _traffic.requestBytes += static_cast<std::int64_t>(after) - static_cast<std::int64_t>(before);
     client.held = held;
     client.working = working;
@@ -72,46 +79,29 @@ void Limiter::setRequestBytes(Client& client, std::size_t held, std::size_t work
         onRoomMade();
 }
 
-void Limiter::makeRoomFor(const Client& asker) {
+void Limiter::makeRoom() {
     while (isRequestMemorySpent()) {
-        Client* victim = victimFor(asker);
-        if (!victim)
+        Client* stalled = stalledWhereMostIsHeld();
+        if (!stalled)
             return;
-        evict(*victim);
+        evict(*stalled);
     }
 }
 
-Limiter::Client* Limiter::victimFor(const Client& asker) const {
+Limiter::Client* Limiter::stalledWhereMostIsHeld() const {
     const Share* most = nullptr;
-    std::size_t holding = 0;
     for (const auto& [address, share] : _addresses) {
-        if (share.requestBytes > 0) {
-            ++holding;
-            if (!most || share.requestBytes > most->requestBytes)
-                most = &share;
-        }
+        if (!most || share.requestBytes > most->requestBytes)
+            most = &share;
     }
-    if (!most)
-        return nullptr;
-
     const std::int64_t now = _clock();
-    Client* longest = nullptr;
     Client* stalled = nullptr;
     for (Client* client : _unfinished) {
-        if (client->share != most)
-            continue;
-        if (!longest)
-            longest = client;
-        if (client->channel->isWaitingForPeer() && now - client->lastArrival >= _limits.stallTime.count() &&
+        if (client->share == most && isStalled(*client, now) &&
             (!stalled || client->lastArrival < stalled->lastArrival))
             stalled = client;
     }
-    if (stalled)
-        return stalled;
-    // Whoever sends at a steady pace keeps what is fairly theirs; and addresses that hold about as much as each other
-    // take turns past the budget rather than close each other's requests.
-    const std::size_t fairShare = _limits.requestBudget / holding;
-    return asker.share->requestBytes <= fairShare && most->requestBytes > 2 * fairShare ? longest : nullptr;
+    return stalled;
 }
 
 void Limiter::stopWaitingForRoom(Client& client) {
@@ -122,19 +112,39 @@ void Limiter::stopWaitingForRoom(Client& client) {
 void Limiter::onRoomMade() {
     if (isRequestMemorySpent())
         return;
-    while (!_waitingForRoom.empty()) {
-        Client& client = *_waitingForRoom.pop();
-        client.waitingForRoom.reset();
-        client.channel->resumeReading();
+    // As many as the room takes, each reading at most a chunk before it asks again, in turn by address.
+    for (std::size_t room = _limits.requestBudget - _heldBytes; !_waitingForRoom.empty();) {
+        wake(*_waitingForRoom.pop());
+        if (room <= READ_SIZE)
+            break;
+        room -= READ_SIZE;
     }
+}
+
+void Limiter::sweepRequests() {
+    onRoomMade();
+    // The one past the budget is there to finish, not to stall.
+    if (_pastBudget && isStalled(*_pastBudget, _clock()))
+        evict(*_pastBudget);
+}
+
+bool Limiter::isStalled(const Client& client, std::int64_t now) const {
+    return client.channel->isWaitingForPeer() && now - client.lastArrival >= _limits.stallTime.count();
 }
 
 void Limiter::passPastBudget() {
     if (_pastBudget || _waitingForRoom.empty() || !isRequestMemorySpent())
         return;
     _pastBudget = _waitingForRoom.pop();
-    _pastBudget->waitingForRoom.reset();
-    _pastBudget->channel->resumeReading();
+    wake(*_pastBudget);
+}
+
+void Limiter::wake(Client& client) {
+    client.waitingForRoom.reset();
+    // It has not stalled while it was not read; but the time of its request has gone on.
+    client.lastArrival = _clock();
+    client.arrivedSince = 0;
+    client.channel->resumeReading();
 }
 
 } // namespace net::detail

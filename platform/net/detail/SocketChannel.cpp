@@ -195,7 +195,7 @@ void SocketChannel::open() {
 }
 
 bool SocketChannel::isHeldBack() const {
-    return isGone() || !_open || _paused || _waitingForRoom || (!_server && _backlog > BACKLOG_TO_WAIT);
+    return isGone() || !_open || _paused || (!_server && _backlog > BACKLOG_TO_WAIT);
 }
 
 void SocketChannel::receive() {
@@ -204,6 +204,8 @@ void SocketChannel::receive() {
             _stalled = true;
             return;
         }
+        if (_waitingForRoom)
+            return;
         if (_reader.isBroken())
             return fail();
         if (_reader.hasMessage()) {
@@ -218,9 +220,9 @@ void SocketChannel::receive() {
         // Time in which nothing was read does not count against the request that is arriving.
         if (std::exchange(_stalled, false) && _limiter)
             _limiter->hold(_member, _reader.held(), true);
+        // Time in which it waits for room goes on counting.
         if (_limiter && !_limiter->mayRead(_member)) {
             _waitingForRoom = true;
-            _stalled = true;
             return;
         }
         _reading = true;

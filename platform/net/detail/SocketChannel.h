@@ -71,7 +71,7 @@ private:
     Handlers _handlers;
     std::string _peerAddress;
 
-    std::array<char, 32U << 10U> _chunk;
+    std::array<char, Limiter::READ_SIZE> _chunk;
     FrameReader _reader;
     std::deque<Frame> _outbox;
     std::size_t _backlog = 0;
