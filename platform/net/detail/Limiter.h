@@ -21,8 +21,10 @@ public:
     using Member = std::list<Client>::iterator;
     /// Runs a task on the loop, later.
     using Post = std::function<void(std::function<void()>)>;
-    /// The most that a channel reads at once.
+    /// The most that a channel reads at once...
     static constexpr std::size_t READ_SIZE = std::size_t{32} << 10U;
+    /// ...and while the memory for requests is spent, so that those who wait for room hold little.
+    static constexpr std::size_t SHORT_READ_SIZE = std::size_t{4} << 10U;
 
     Limiter(const Limits& limits, EventLoop::Clock clock, Traffic& traffic, Post post);
 
@@ -54,6 +56,7 @@ public:
     /// Whether it may read more of the request that is arriving. If not, it waits, and the channel is resumed with
     /// resumeReading() once there is room.
     bool mayRead(Member member);
+    std::size_t readSize() const { return isRequestMemorySpent() ? SHORT_READ_SIZE : READ_SIZE; }
 
     // Limiter.cpp
 

@@ -226,8 +226,9 @@ void SocketChannel::receive() {
             return;
         }
         _reading = true;
-        withStream([this](auto& stream) {
-            stream.async_read_some(asio::buffer(_chunk), then([this](std::size_t size) {
+        const std::size_t most = _limiter ? _limiter->readSize() : _chunk.size();
+        withStream([this, most](auto& stream) {
+            stream.async_read_some(asio::buffer(_chunk.data(), most), then([this](std::size_t size) {
                                        _reading = false;
                                        const bool wasEmpty = _reader.held() == 0;
                                        _reader.feed({_chunk.data(), size});
