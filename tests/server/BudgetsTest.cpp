@@ -74,21 +74,27 @@ TEST_F(Budgets, AClientThatLeavesWhileTheServerDoesNotReadItIsLetGo) {
 
 TEST_F(Budgets, StalledRequestsOfTheAddressThatHoldsTheMostMakeRoom) {
     limitRequests();
-    // The newcomer's own address will hold the most, so only a stalled request can make room.
-    const auto first = almostSent("127.0.0.1", 1000);
-    wait(100);
-    const auto second = almostSent("127.0.0.1");
+    // The newcomer's own address will hold the most, so only a stalled request there can make room. One sends at a
+    // steady pace, and one trickles, which does not keep a request from stalling.
+    constexpr std::size_t PIECES = 9;
+    constexpr std::size_t TRICKLE = 100;
+    constexpr std::size_t STEADY = 20'000;
+    const auto trickling = almostSent("127.0.0.1", (PIECES + 1) * TRICKLE);
+    const auto steady = almostSent("127.0.0.1", (PIECES + 1) * STEADY);
     const auto elsewhere = almostSent("127.0.0.2");
-    // A trickle does not keep a request from stalling.
-    const std::int64_t stallTime = server.options().limits.stallTime.count();
-    for (std::size_t sent = 1000; sent > 1; sent -= 100) {
-        first->sendBytes(std::string_view(*largeRequest()).substr(largeRequest()->size() - sent, 100));
-        wait(stallTime / 4);
+    const auto sendPiece = [](Stranger& stranger, std::size_t unsent, std::size_t size) {
+        stranger.sendBytes(std::string_view(*largeRequest()).substr(largeRequest()->size() - unsent, size));
+    };
+    for (std::size_t piece = 0; piece < PIECES; ++piece) {
+        sendPiece(*trickling, (PIECES + 1 - piece) * TRICKLE, TRICKLE);
+        sendPiece(*steady, (PIECES + 1 - piece) * STEADY, STEADY);
+        wait(server.options().limits.stallTime.count() / 4);
     }
 
     postPhotoScore();
-    EXPECT_FALSE(first->next()) << "it stalled the longest";
-    finish(*second);
+    EXPECT_FALSE(trickling->next());
+    sendPiece(*steady, STEADY, STEADY - 1);
+    finish(*steady);
     finish(*elsewhere);
 }
 

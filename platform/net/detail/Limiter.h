@@ -86,8 +86,10 @@ private:
         std::size_t held = 0;
         std::size_t working = 0;
         std::int64_t requestBegun = 0;
-        /// Since the server began to wait for its request, or since stallBytes of it last came.
+        /// Since the server began to wait for its request, or since stallBytes of it last came within a stall time.
         std::int64_t lastArrival = 0;
+        /// Of what has come since then, or since windowStart if that is later.
+        std::int64_t windowStart = 0;
         std::size_t arrivedSince = 0;
         /// In _unfinished while a request of it is arriving.
         std::optional<std::list<Client*>::iterator> unfinished;
@@ -109,6 +111,7 @@ private:
     void makeRoom();
     Client* stalledWhereMostIsHeld() const;
     bool isStalled(const Client& client, std::int64_t now) const;
+    static void startWindow(Client& client, std::int64_t now, std::int64_t lastArrival);
     void stopWaitingForRoom(Client& client);
     void onRoomMade();
     void wake(Client& client);

@@ -16,10 +16,8 @@ void Limiter::hold(Member member, std::size_t bytes, bool anew) {
         client.requestBegun = now;
         client.unfinished = _unfinished.insert(_unfinished.end(), &client);
     }
-    if (anew) {
-        client.lastArrival = now;
-        client.arrivedSince = 0;
-    }
+    if (anew)
+        startWindow(client, now, now);
     // Reads that were under way when the budget was spent may have gone past it.
     if (grew && isRequestMemorySpent())
         makeRoom();
@@ -27,11 +25,19 @@ void Limiter::hold(Member member, std::size_t bytes, bool anew) {
 
 void Limiter::arrived(Member member, std::size_t bytes) {
     Client& client = *member;
+    const std::int64_t now = _clock();
+    // What counts is what comes within a stall time, so that a trickle cannot add up to a pace over a long while.
+    if (now - client.windowStart >= _limits.stallTime.count())
+        startWindow(client, now, client.lastArrival);
     client.arrivedSince += bytes;
-    if (client.arrivedSince >= _limits.stallBytes) {
-        client.lastArrival = _clock();
-        client.arrivedSince = 0;
-    }
+    if (client.arrivedSince >= _limits.stallBytes)
+        startWindow(client, now, now);
+}
+
+void Limiter::startWindow(Client& client, std::int64_t now, std::int64_t lastArrival) {
+    client.windowStart = now;
+    client.arrivedSince = 0;
+    client.lastArrival = lastArrival;
 }
 
 void Limiter::took(Member member) {
@@ -142,8 +148,8 @@ void Limiter::passPastBudget() {
 void Limiter::wake(Client& client) {
     client.waitingForRoom.reset();
     // It has not stalled while it was not read; but the time of its request has gone on.
-    client.lastArrival = _clock();
-    client.arrivedSince = 0;
+    const std::int64_t now = _clock();
+    startWindow(client, now, now);
     client.channel->resumeReading();
 }
 
