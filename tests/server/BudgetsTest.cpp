@@ -133,9 +133,10 @@ TEST_F(Budgets, TheLoopsTimeGoesToAddressesInTurn) {
     Stranger flooder(server.address(), "127.0.0.2", [this] { server.poll(); });
     const auto player = guest();
 
+    // An answer of the loop's own, so that no other thread's pace counts.
     const std::int64_t before = server.traffic().received;
     flooder.sendBytes(flood);
-    player->call(samples::salt("nobody"));
+    player->ask<net::RoomJoin>(net::JoinRoomRequest{"Lobby"});
     EXPECT_LT(server.traffic().received - before, FLOOD / 4) << "the player waited for the flood";
 }
 
