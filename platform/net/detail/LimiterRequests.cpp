@@ -129,9 +129,17 @@ void Limiter::onRoomMade() {
 
 void Limiter::sweepRequests() {
     onRoomMade();
-    // The one past the budget is there to finish, not to stall.
-    if (_pastBudget && isStalled(*_pastBudget, _clock()))
+    // The one past the budget is there to finish, not to stall; nor to hold the place while the server does not read
+    // it, because it is behind with its answers.
+    const std::int64_t now = _clock();
+    if (!_pastBudget || now - _pastBudget->lastArrival < _limits.stallTime.count())
+        return;
+    if (isStalled(*_pastBudget, now)) {
         evict(*_pastBudget);
+    } else {
+        _pastBudget = nullptr;
+        passPastBudget();
+    }
 }
 
 bool Limiter::isStalled(const Client& client, std::int64_t now) const {
