@@ -118,6 +118,7 @@ private:
     void sweepRequests();
     void passPastBudget();
 
+    // Limiter.cpp
     void makeRoomForReplies();
     static void evict(Client& client);
 
