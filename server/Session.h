@@ -77,7 +77,7 @@ void Session::await(Worker& worker, net::Reply onFailure, Job job, Then then) {
         return;
     beginWait();
     _worker = &worker;
-    _job = worker.add(_channel->peerAddress(),
+    _job = worker.add(_channel->peerGroup(),
                       [self = shared_from_this(), &loop = _server._loop, onFailure = std::move(onFailure),
                        job = std::move(job), then = std::move(then)]() mutable {
                           std::optional<std::invoke_result_t<Job&>> result;

@@ -111,9 +111,9 @@ void Session::checkPassword(const Account& account, const std::string& password)
         return net::equalSecrets(net::scrypt(password, verifier.salt, verifier.cost), verifier.key);
     };
     // Wrong until proved right, even if the answer never comes.
-    _server._lockout.noteGuess(account.id, _channel->peerAddress(), _server._options.date());
+    _server._lockout.noteGuess(account.id, _channel->peerGroup(), _server._options.date());
     await(_server._hashing, net::LoginError{"ERROR"}, matches,
-          [this, user = User{account.name, account.id}, address = _channel->peerAddress()](bool isRight) {
+          [this, user = User{account.name, account.id}, address = _channel->peerGroup()](bool isRight) {
               if (!isRight)
                   return send(net::LoginError{"BADUSRPWD"});
               _server._lockout.noteSuccess(user.id, address, _server._options.date());
@@ -122,7 +122,7 @@ void Session::checkPassword(const Account& account, const std::string& password)
 }
 
 bool Session::refuseIfLocked(int userId) {
-    const bool isLocked = _server._lockout.isLocked(userId, _channel->peerAddress(), _server._options.date());
+    const bool isLocked = _server._lockout.isLocked(userId, _channel->peerGroup(), _server._options.date());
     if (isLocked)
         send(net::LoginError{"USRLOCKEDOUT"});
     return isLocked;

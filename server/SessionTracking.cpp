@@ -62,7 +62,7 @@ void Session::track(const std::vector<const net::ServerObject*>& events, int vis
 
     const TrackingLimits& limits = _server._options.tracking;
     const std::int64_t now = _server._options.date();
-    const std::string& address = _channel->peerAddress();
+    const std::string& address = _channel->peerGroup();
     const auto allowed = static_cast<std::size_t>(
         std::max(0, std::min(limits.eventsPerBatch, _server._trackingQuota.left(address, now))));
     std::vector<TrackedEvent> kept = readEvents(events, allowed, limits.textLength);

@@ -6,6 +6,7 @@
 #include <arpa/inet.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace net {
@@ -50,6 +51,22 @@ Address parseAddress(std::string_view text, int defaultPort) {
     if (bracketed ? !readIpv6(address.host, ipv6) : !isHostName(address.host))
         throw refusal("expected HOST or HOST:PORT");
     return address;
+}
+
+std::string addressGroup(const std::string& ip) {
+    constexpr std::size_t PREFIX_BYTES = 8;
+    in6_addr ipv6{};
+    if (!readIpv6(ip, ipv6))
+        return ip;
+    if (IN6_IS_ADDR_V4MAPPED(&ipv6)) {
+        std::array<char, INET_ADDRSTRLEN> text{};
+        inet_ntop(AF_INET, &ipv6.s6_addr[12], text.data(), text.size());
+        return text.data();
+    }
+    std::fill(std::begin(ipv6.s6_addr) + PREFIX_BYTES, std::end(ipv6.s6_addr), 0);
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    inet_ntop(AF_INET6, &ipv6, text.data(), text.size());
+    return std::string(text.data()) + "/64";
 }
 
 bool isLoopback(const std::string& host) {

@@ -21,6 +21,11 @@ struct Address {
 /// Reads "HOST[:PORT]"; an IPv6 address with a port stands in square brackets. Throws base::InputError.
 Address parseAddress(std::string_view text, int defaultPort);
 
+/// The key by which a server counts a client's IP address, given as text. An IPv4 address is a group of its own, and
+/// an IPv4-mapped IPv6 address is its IPv4 address; any other IPv6 address is grouped by its /64, which one host on the
+/// Internet holds whole ("2001:db8:1:2::/64"). Text that is no IP address is a group of its own.
+std::string addressGroup(const std::string& ip);
+
 /// Whether the host is this machine, as far as can be told without asking a name server.
 bool isLoopback(const std::string& host);
 

@@ -25,8 +25,9 @@ public:
     virtual void setPaused(bool paused) = 0;
     /// Drops what is unsent. No handler is called after this.
     virtual void close() = 0;
-    /// The IP address of the other end, as text; empty while it is not known.
-    virtual const std::string& peerAddress() const = 0;
+    /// The group of the other end's IP address, by which a server counts it (net::addressGroup()); empty while it is
+    /// not known.
+    virtual const std::string& peerGroup() const = 0;
 };
 
 } // namespace net

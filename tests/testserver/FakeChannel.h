@@ -41,7 +41,7 @@ public:
     }
     void setPaused(bool paused) override { _paused = paused; }
     void close() override { isClosed = true; }
-    const std::string& peerAddress() const override { return address; }
+    const std::string& peerGroup() const override { return address; }
 
 private:
     Handlers _handlers;

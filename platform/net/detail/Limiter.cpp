@@ -13,21 +13,20 @@ constexpr std::int64_t REFUSAL_LINE_INTERVAL = 60'000;
 Limiter::Limiter(const Limits& limits, EventLoop::Clock clock, Traffic& traffic, Post post)
     : _limits(limits), _clock(std::move(clock)), _traffic(traffic), _post(std::move(post)) {}
 
-std::optional<Limiter::Member> Limiter::admit(const std::string& address) {
-    Share& share = _addresses[address];
+std::optional<Limiter::Member> Limiter::admit(const std::string& group) {
+    Share& share = _groups[group];
     if (std::ssize(_clients) >= _limits.connections) {
-        refuse(address, std::to_string(_clients.size()) + " connections are open");
+        refuse(group, std::to_string(_clients.size()) + " connections are open");
     } else if (share.connections >= _limits.connectionsPerAddress) {
-        refuse(address, std::to_string(share.connections) + " connections are open from there");
+        refuse(group, std::to_string(share.connections) + " connections are open from there");
     } else {
         ++share.connections;
-        const auto member =
-            _clients.insert(_clients.end(), {.address = address, .share = &share, .connected = _clock()});
+        const auto member = _clients.insert(_clients.end(), {.group = group, .share = &share, .connected = _clock()});
         member->stranger = _strangers.insert(_strangers.end(), &*member);
         return member;
     }
     if (share.connections == 0)
-        _addresses.erase(address);
+        _groups.erase(group);
     return std::nullopt;
 }
 
@@ -47,7 +46,7 @@ void Limiter::leave(Member member) {
     if (client.stranger)
         _strangers.erase(*client.stranger);
     if (--client.share->connections == 0)
-        _addresses.erase(client.address);
+        _groups.erase(client.group);
     _clients.erase(member);
 }
 
@@ -57,7 +56,7 @@ void Limiter::greet(Member member) {
 }
 
 void Limiter::awaitTurn(Member member) {
-    member->awaitingTurn = _turns.push(member->address, &*member);
+    member->awaitingTurn = _turns.push(member->group, &*member);
     postTurn();
 }
 
@@ -126,14 +125,14 @@ void Limiter::sweep() {
     }
 }
 
-void Limiter::refuse(const std::string& address, const std::string& reason) {
+void Limiter::refuse(const std::string& group, const std::string& reason) {
     const std::int64_t now = _clock();
     if (_lastRefusalLine && now - *_lastRefusalLine < REFUSAL_LINE_INTERVAL) {
         ++_unloggedRefusals;
         return;
     }
     const int unlogged = std::exchange(_unloggedRefusals, 0);
-    base::warn("Refused a connection from ", address, ": ", reason,
+    base::warn("Refused a connection from ", group, ": ", reason,
                unlogged > 0 ? "; " + std::to_string(unlogged) + " more were refused since the last such line" : "");
     _lastRefusalLine = now;
 }

@@ -12,8 +12,9 @@ namespace net::detail {
 class SocketChannel;
 
 /// Holds the clients of one listener to its Limits, all together: it counts them, keeps what they make the server
-/// hold within the budgets, keeps their time, and shares the loop's time between their addresses. A client that must
-/// go is evicted: its channel leaves at once, and closes soon after.
+/// hold within the budgets, keeps their time, and shares the loop's time between their address groups
+/// (net::addressGroup()), of which one host holds one. A client that must go is evicted: its channel leaves at once,
+/// and closes soon after.
 class Limiter : public std::enable_shared_from_this<Limiter> {
     struct Client;
 
@@ -30,16 +31,16 @@ public:
 
     const Limits& limits() const { return _limits; }
 
-    /// A place for a new client from that address, unless it would be one too many. Refusals are logged, a line a
+    /// A place for a new client from that group, unless it would be one too many. Refusals are logged, a line a
     /// minute at most.
-    std::optional<Member> admit(const std::string& address);
+    std::optional<Member> admit(const std::string& group);
     /// The channel must leave before it goes, and give back what it has queued first.
     void attach(Member member, SocketChannel& channel);
     void leave(Member member);
 
     /// Its first whole message has come.
     void greet(Member member);
-    /// Its next message waits for the turn of its address, which the channel is given with takeTurn().
+    /// Its next message waits for the turn of its group, which the channel is given with takeTurn().
     void awaitTurn(Member member);
 
     // LimiterRequests.cpp
@@ -68,7 +69,7 @@ public:
     void sweep();
 
 private:
-    /// What the clients of one address hold.
+    /// What the clients of one group hold.
     struct Share {
         int connections = 0;
         std::size_t requestBytes = 0;
@@ -76,7 +77,7 @@ private:
 
     struct Client {
         SocketChannel* channel = nullptr;
-        std::string address;
+        std::string group;
         Share* share = nullptr;
         std::int64_t connected = 0;
         /// In _strangers until its first message.
@@ -100,7 +101,7 @@ private:
         std::int64_t waitingSince = 0;
     };
 
-    void refuse(const std::string& address, const std::string& reason);
+    void refuse(const std::string& group, const std::string& reason);
     /// One turn at a time waits on the loop, so that whatever else is ready runs between turns.
     void postTurn();
     void giveTurn();
@@ -128,7 +129,7 @@ private:
     Post _post;
 
     std::list<Client> _clients;
-    std::unordered_map<std::string, Share> _addresses;
+    std::unordered_map<std::string, Share> _groups;
     /// Oldest first.
     std::list<Client*> _strangers;
     base::Turns<Client*> _turns;
@@ -138,7 +139,7 @@ private:
     std::list<Client*> _unfinished;
     std::size_t _heldBytes = 0;
     /// Those that hold some, among whom the budget is shared.
-    std::size_t _holdingAddresses = 0;
+    std::size_t _holdingGroups = 0;
     base::Turns<Client*> _waitingForRoom;
     /// The one client that may read past the budget.
     Client* _pastBudget = nullptr;

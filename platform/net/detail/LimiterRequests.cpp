@@ -54,16 +54,16 @@ void Limiter::work(Member member, std::size_t bytes) {
 
 bool Limiter::mayRead(Member member) {
     Client& client = *member;
-    // A client between requests reads, or it could not be heard to start one, or to leave. An address within its
-    // fair share reads on, past the budget if need be: those beyond theirs wait for what they hold to finish.
+    // A client between requests reads, or it could not be heard to start one, or to leave. A group within its fair
+    // share reads on, past the budget if need be: those beyond theirs wait for what they hold to finish.
     if (client.held == 0 || !isRequestMemorySpent() || _pastBudget == &client ||
-        client.share->requestBytes < _limits.requestBudget / std::max<std::size_t>(1, _holdingAddresses))
+        client.share->requestBytes < _limits.requestBudget / std::max<std::size_t>(1, _holdingGroups))
         return true;
     makeRoom();
     if (!isRequestMemorySpent())
         return true;
     if (!client.waitingForRoom)
-        client.waitingForRoom = _waitingForRoom.push(client.address, &client);
+        client.waitingForRoom = _waitingForRoom.push(client.group, &client);
     passPastBudget();
     return false;
 }
@@ -73,7 +73,7 @@ void Limiter::setRequestBytes(Client& client, std::size_t held, std::size_t work
     const std::size_t after = held + working;
     const std::size_t fromThere = client.share->requestBytes - before + after;
     if ((client.share->requestBytes == 0) != (fromThere == 0))
-        fromThere > 0 ? ++_holdingAddresses : --_holdingAddresses;
+        fromThere > 0 ? ++_holdingGroups : --_holdingGroups;
     _heldBytes = _heldBytes - before + after;
     client.share->requestBytes = fromThere;
     _traffic.requestBytes += static_cast<std::int64_t>(after) - static_cast<std::int64_t>(before);
@@ -96,7 +96,7 @@ void Limiter::makeRoom() {
 
 Limiter::Client* Limiter::stalledWhereMostIsHeld() const {
     const Share* most = nullptr;
-    for (const auto& [address, share] : _addresses) {
+    for (const auto& [group, share] : _groups) {
         if (!most || share.requestBytes > most->requestBytes)
             most = &share;
     }
@@ -118,7 +118,7 @@ void Limiter::stopWaitingForRoom(Client& client) {
 void Limiter::onRoomMade() {
     if (isRequestMemorySpent())
         return;
-    // As many as the room takes, each reading at most a chunk before it asks again, in turn by address.
+    // As many as the room takes, each reading at most a chunk before it asks again, in turn by group.
     for (std::size_t room = _limits.requestBudget - _heldBytes; !_waitingForRoom.empty();) {
         wake(*_waitingForRoom.pop());
         if (room <= READ_SIZE)

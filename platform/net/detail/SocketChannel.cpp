@@ -150,8 +150,10 @@ void SocketChannel::connect() {
 void SocketChannel::learnPeerAddress() {
     asio::error_code unknown;
     const auto peer = _socket.remote_endpoint(unknown);
-    if (!unknown)
+    if (!unknown) {
         _peerAddress = peer.address().to_string();
+        _peerGroup = addressGroup(_peerAddress);
+    }
 }
 
 void SocketChannel::onConnected() {

@@ -29,7 +29,7 @@ public:
     void send(Frame frame) override;
     void setPaused(bool paused) override;
     void close() override;
-    const std::string& peerAddress() const override { return _peerAddress; }
+    const std::string& peerGroup() const override { return _peerGroup; }
 
     /// Gives up its place with the limiter, stops at once, and soon after closes as if the peer had gone.
     void evict();
@@ -70,6 +70,7 @@ private:
     std::optional<asio::ssl::stream<Socket&>> _secure;
     Handlers _handlers;
     std::string _peerAddress;
+    std::string _peerGroup;
 
     std::array<char, Limiter::READ_SIZE> _chunk;
     FrameReader _reader;

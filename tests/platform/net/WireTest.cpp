@@ -82,6 +82,21 @@ TEST(Address, IsLoopbackOnlyWhenItCannotBeAnythingElse) {
         EXPECT_FALSE(isLoopback(host)) << host;
 }
 
+TEST(Address, OneHostIsOneGroup) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"10.0.0.7", "10.0.0.7"},
+        {"::ffff:10.0.0.7", "10.0.0.7"},
+        {"2001:db8:1:2::1", "2001:db8:1:2::/64"},
+        {"2001:db8:1:2:ffff:ffff:ffff:ffff", "2001:db8:1:2::/64"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
+        {"::1", "::/64"},
+        {"fe80::2", "fe80::/64"},
+        {"", ""},
+    };
+    for (const auto& [address, group] : cases)
+        EXPECT_EQ(addressGroup(address), group) << address;
+}
+
 TEST(Codec, KeepsTypesAndOrder) {
     const ServerObject object{{"z", false},
                               {"int", -5},
