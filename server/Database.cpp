@@ -26,6 +26,11 @@ constexpr const char* SCORES_SCHEMA = R"(
         score INTEGER PRIMARY KEY REFERENCES scores,
         thumbnail BLOB NOT NULL,
         picture BLOB NOT NULL);
+    CREATE TABLE IF NOT EXISTS known_groups (
+        user INTEGER NOT NULL REFERENCES users,
+        address_group TEXT NOT NULL,
+        date INTEGER NOT NULL,
+        PRIMARY KEY (user, address_group));
 )";
 
 constexpr const char* TRACKING_SCHEMA = R"(
@@ -120,6 +125,31 @@ Database::Signup Database::addAccount(const Account& account, const std::string&
           account.name, email, account.passwordSalt, account.verifier.salt, account.verifier.cost, account.verifier.key)
         .exec();
     return Signup::Done;
+}
+
+std::optional<Account> Database::findAccountToLogIn(const std::string& name, std::int64_t now) {
+    std::optional<Account> account = findAccount(name);
+    if (!account)
+        return std::nullopt;
+    Query row(*_scores,
+              "SELECT address_group FROM known_groups WHERE user = ? AND date > ? ORDER BY date DESC, rowid DESC "
+              "LIMIT ?",
+              account->id, now - KNOWN_GROUP_TIME, KNOWN_GROUPS);
+    while (row.executeStep())
+        account->knownGroups.push_back(row.getColumn(0).getString());
+    return account;
+}
+
+void Database::addKnownGroup(int userId, const std::string& group, std::int64_t date) {
+    SQLite::Transaction transaction(*_scores);
+    // Written anew, so that of logins at the same date the last comes first.
+    Query(*_scores, "INSERT OR REPLACE INTO known_groups VALUES (?, ?, ?)", userId, group, date).exec();
+    Query(*_scores,
+          "DELETE FROM known_groups WHERE user = ?1 AND (date <= ?2 OR rowid NOT IN (SELECT rowid FROM known_groups "
+          "WHERE user = ?1 ORDER BY date DESC, rowid DESC LIMIT ?3))",
+          userId, date - KNOWN_GROUP_TIME, KNOWN_GROUPS)
+        .exec();
+    transaction.commit();
 }
 
 std::int64_t Database::addScore(int userId, const Score& score, const base::Bytes& picture) {

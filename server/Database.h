@@ -23,6 +23,11 @@ public:
     /// Unless told otherwise.
     static constexpr std::uint64_t MAX_TRACKING_FILE_SIZE = std::uint64_t{64} << 20U;
 
+    /// An account remembers the groups of addresses from which it has logged in: so many of the latest, for so long
+    /// (30 days, in milliseconds).
+    static constexpr int KNOWN_GROUPS = 10;
+    static constexpr std::int64_t KNOWN_GROUP_TIME = std::int64_t{30} * 24 * 60 * 60 * 1000;
+
     enum class Signup { Done, EmailExists, NameExists };
 
     /// Makes the folder if need be. Throws base::InputError, also when another server is using it.
@@ -32,6 +37,10 @@ public:
     /// Names and addresses are compared without regard to case.
     std::optional<Account> findAccount(const std::string& name);
     Signup addAccount(const Account& account, const std::string& email);
+    /// findAccount(), with the groups from which it has logged in within KNOWN_GROUP_TIME before `now`.
+    std::optional<Account> findAccountToLogIn(const std::string& name, std::int64_t now);
+    /// Remembers a login from the group at that date, and forgets the groups past the bounds.
+    void addKnownGroup(int userId, const std::string& group, std::int64_t date);
 
     /// Gives the new score's id once the score is on the disk. `picture` goes with its thumbnail, and is kept only
     /// while the score is in the lists; the points are kept for good.

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "server/RecentRecords.h"
+#include "server/Records.h"
 
+#include <algorithm>
 #include <string>
 
 namespace server {
 
 /// Shuts an account for a while after several wrong passwords in quick succession: to the address that sent them, and
-/// to everybody once there are many more from all addresses together. Times are in milliseconds.
+/// to everybody but its owner once there are many more from all addresses together. Its owner is wherever it has
+/// logged in from lately (Account::knownGroups). Times are in milliseconds.
 class Lockout {
 public:
     /// In a row, from one address.
@@ -17,9 +20,12 @@ public:
     /// How long after the last wrong password they are all forgotten.
     static constexpr std::int64_t DURATION = std::int64_t{5} * 60 * 1000;
 
-    bool isLocked(int userId, const std::string& address, std::int64_t now) const {
-        return count(_byAddress.find({userId, address}, now)) >= MAX_FAILURES ||
-               count(_byAccount.find(userId, now)) >= MAX_ACCOUNT_FAILURES;
+    bool isLocked(const Account& account, const std::string& address, std::int64_t now) const {
+        if (count(_byAddress.find({account.id, address}, now)) >= MAX_FAILURES)
+            return true;
+        // Strangers cannot shut the owner out of its own account, wherever they guess from.
+        return std::ranges::find(account.knownGroups, address) == account.knownGroups.end() &&
+               count(_byAccount.find(account.id, now)) >= MAX_ACCOUNT_FAILURES;
     }
 
     /// A password counts as wrong from the moment it is sent to be checked, so that guesses side by side cannot pass

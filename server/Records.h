@@ -19,6 +19,9 @@ struct Account {
     /// What the client hashes the password with.
     std::string passwordSalt;
     Verifier verifier;
+    /// The groups of addresses (net::addressGroup()) from which it has logged in lately, the latest first, for the
+    /// lockout. Only Database::findAccountToLogIn() reads them.
+    std::vector<std::string> knownGroups;
 };
 
 struct Score {

@@ -41,7 +41,9 @@ private:
     void signUp(const net::ServerObject& request);
     void login(const net::LoginRequest& request);
     void checkPassword(const Account& account, const std::string& password);
-    bool refuseIfLocked(int userId);
+    /// After a right password: where it came from is kept for the lockout, and then the user is logged in.
+    void rememberAndAdmit(User user);
+    bool refuseIfLocked(const Account& account);
     void admit(User user);
 
     // SessionScores.cpp

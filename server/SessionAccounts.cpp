@@ -97,11 +97,13 @@ void Session::login(const net::LoginRequest& request) {
 
     await(
         _server._storage, net::LoginError{"ERROR"},
-        [&database = _server._database, name = request.userName] { return database.findAccount(name); },
+        [&database = _server._database, name = request.userName, now = _server._options.date()] {
+            return database.findAccountToLogIn(name, now);
+        },
         [this, password = request.password](const std::optional<Account>& account) {
             if (!account)
                 send(net::LoginError{"USRNOTFOUND"});
-            else if (!refuseIfLocked(account->id))
+            else if (!refuseIfLocked(*account))
                 checkPassword(*account, password);
         });
 }
@@ -117,12 +119,27 @@ void Session::checkPassword(const Account& account, const std::string& password)
               if (!isRight)
                   return send(net::LoginError{"BADUSRPWD"});
               _server._lockout.noteSuccess(user.id, address, _server._options.date());
-              admit(user);
+              rememberAndAdmit(user);
           });
 }
 
-bool Session::refuseIfLocked(int userId) {
-    const bool isLocked = _server._lockout.isLocked(userId, _channel->peerGroup(), _server._options.date());
+void Session::rememberAndAdmit(User user) {
+    auto remember = [&database = _server._database, user = std::move(user), group = _channel->peerGroup(),
+                     date = _server._options.date()]() mutable {
+        // The login stands all the same: the memory only keeps strangers from shutting its owner out.
+        try {
+            database.addKnownGroup(user.id, group, date);
+        } catch (const std::exception& error) {
+            base::warn("A login could not be remembered: ", error.what());
+        }
+        return std::move(user);
+    };
+    await(_server._storage, net::LoginError{"ERROR"}, std::move(remember),
+          [this](User remembered) { admit(std::move(remembered)); });
+}
+
+bool Session::refuseIfLocked(const Account& account) {
+    const bool isLocked = _server._lockout.isLocked(account, _channel->peerGroup(), _server._options.date());
     if (isLocked)
         send(net::LoginError{"USRLOCKEDOUT"});
     return isLocked;

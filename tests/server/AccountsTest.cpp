@@ -10,7 +10,34 @@
 namespace server {
 namespace {
 
-using Accounts = ServerTest;
+class Accounts : public ServerTest {
+protected:
+    std::unique_ptr<Stranger> from(const std::string& address) {
+        return std::make_unique<Stranger>(server.address(), address, [this] { server.poll(); });
+    }
+
+    /// Wrong passwords at the account from addresses where nobody has logged in, each short of its own limit, until it
+    /// is shut to all but its owner.
+    void shutToStrangers(const std::string& name) {
+        std::vector<std::unique_ptr<Stranger>> guessers;
+        for (int count = 0; count < Lockout::MAX_ACCOUNT_FAILURES; ++count) {
+            if (count % (Lockout::MAX_FAILURES - 1) == 0)
+                guessers.push_back(from("127.0.1." + std::to_string(guessers.size() + 1)));
+            EXPECT_EQ(guessers.back()->ask<net::LoginError>(samples::login(name, "guess")).message, "BADUSRPWD");
+        }
+    }
+
+    /// What a right password at "barista" from that address comes to: the login error, or "in".
+    std::string logInFrom(const std::string& address) {
+        const auto client = from(address);
+        client->send(samples::login("barista"));
+        const net::Reply reply = client->next().value();
+        const auto* error = std::get_if<net::LoginError>(&reply);
+        return error ? error->message : std::holds_alternative<net::Login>(reply) ? "in" : "?";
+    }
+
+    static constexpr std::int64_t DAY = std::int64_t{24} * 60 * 60 * 1000;
+};
 
 TEST_F(Accounts, SignupChecksItsFieldsAndIgnoresCase) {
     const auto peer = guest();
@@ -84,9 +111,6 @@ TEST_F(Accounts, WrongPasswordsShutAnAccountForAWhileEvenSideBySide) {
 
 TEST_F(Accounts, WrongPasswordsFromOneAddressShutOnlyThatAddressOut) {
     const auto owner = user("barista");
-    const auto from = [this](const std::string& address) {
-        return std::make_unique<Stranger>(server.address(), address, [this] { server.poll(); });
-    };
     const auto guesser = from("127.0.0.2");
     for (int count = 0; count < Lockout::MAX_FAILURES; ++count)
         EXPECT_EQ(guesser->ask<net::LoginError>(samples::login("barista", "guess")).message, "BADUSRPWD");
@@ -100,23 +124,48 @@ TEST_F(Accounts, WrongPasswordsFromOneAddressShutOnlyThatAddressOut) {
     guesser->ask<net::Login>(samples::login("barista"));
 }
 
-TEST_F(Accounts, ManyAddressesTogetherShutAnAccountForEverybody) {
+TEST_F(Accounts, ManyAddressesTogetherShutAnAccountToAllButWhereItsOwnerLogsIn) {
     const auto owner = user("barista");
-    std::vector<std::unique_ptr<Stranger>> guessers;
-    for (int count = 0; count < Lockout::MAX_ACCOUNT_FAILURES; ++count) {
-        // Each address stays short of its own limit.
-        if (count % (Lockout::MAX_FAILURES - 1) == 0)
-            guessers.push_back(std::make_unique<Stranger>(
-                server.address(), "127.0.0." + std::to_string(guessers.size() + 2), [this] { server.poll(); }));
-        EXPECT_EQ(guessers.back()->ask<net::LoginError>(samples::login("barista", "guess")).message, "BADUSRPWD");
-    }
+    shutToStrangers("barista");
+    const auto newcomer = from("127.0.0.200");
+    EXPECT_EQ(newcomer->ask<net::LoginError>(samples::login("barista")).message, "USRLOCKEDOUT");
+    EXPECT_EQ(newcomer->ask<net::LoginError>(samples::login("nobody")).message, "USRNOTFOUND");
+
+    owner->ask<net::Login>(samples::login("barista"));
+    EXPECT_EQ(logInFrom("127.0.0.1"), "in") << "on a new connection";
+    // The owner's address still has its own limit.
+    for (int count = 0; count < Lockout::MAX_FAILURES; ++count)
+        EXPECT_EQ(owner->ask<net::LoginError>(samples::login("barista", "guess")).message, "BADUSRPWD");
     EXPECT_EQ(owner->ask<net::LoginError>(samples::login("barista")).message, "USRLOCKEDOUT");
-    Stranger newcomer(server.address(), "127.0.0.200", [this] { server.poll(); });
-    EXPECT_EQ(newcomer.ask<net::LoginError>(samples::login("barista")).message, "USRLOCKEDOUT");
-    EXPECT_EQ(newcomer.ask<net::LoginError>(samples::login("nobody")).message, "USRNOTFOUND");
 
     clock.advanceMicros(Lockout::DURATION * 1000);
-    owner->ask<net::Login>(samples::login("barista"));
+    newcomer->ask<net::Login>(samples::login("barista"));
+}
+
+TEST_F(Accounts, AnAccountRemembersWhereItLoggedInFromAcrossARestart) {
+    user("barista");
+    server.stop();
+    server.start();
+    shutToStrangers("barista");
+    EXPECT_EQ(logInFrom("127.0.0.1"), "in");
+    EXPECT_EQ(logInFrom("127.0.0.2"), "USRLOCKEDOUT");
+}
+
+TEST_F(Accounts, AnAccountForgetsWhereItLoggedInFromAfterThirtyDaysOrTenOthers) {
+    user("barista");
+    clock.advanceMicros(2 * DAY * 1000);
+    EXPECT_EQ(logInFrom("127.0.0.2"), "in");
+    clock.advanceMicros(29 * DAY * 1000);
+    shutToStrangers("barista");
+    EXPECT_EQ(logInFrom("127.0.0.1"), "USRLOCKEDOUT") << "31 days ago";
+    EXPECT_EQ(logInFrom("127.0.0.2"), "in") << "29 days ago";
+
+    clock.advanceMicros(Lockout::DURATION * 1000);
+    for (int others = 0; others < Database::KNOWN_GROUPS; ++others)
+        EXPECT_EQ(logInFrom("127.0.0." + std::to_string(3 + others)), "in");
+    shutToStrangers("barista");
+    EXPECT_EQ(logInFrom("127.0.0.2"), "USRLOCKEDOUT") << "the eleventh latest";
+    EXPECT_EQ(logInFrom("127.0.0.3"), "in") << "the tenth latest";
 }
 
 TEST_F(Accounts, AGuessCountsAsWrongFromTheMomentItIsSentToBeChecked) {

@@ -27,8 +27,8 @@ void allowFiles(int attackers) {
     }
 }
 
-std::string attackerAddress(int index) {
-    return "127.0.0." + std::to_string(2 + index % ADDRESSES);
+std::string attackerAddress(int index, int addresses) {
+    return "127.0.0." + std::to_string(2 + index % addresses);
 }
 
 Bytes framed(const std::vector<net::Request>& requests) {

@@ -7,7 +7,8 @@
 #include <list>
 #include <memory>
 
-// Clients that misbehave on purpose, from the attackers' addresses, 127.0.0.2 to 127.0.0.9.
+// Clients that misbehave on purpose, from the attackers' addresses, 127.0.0.2 and on: 127.0.0.9 is the last unless an
+// attack says otherwise.
 namespace bench {
 
 /// So that the limit per address is not all that holds.
@@ -16,8 +17,8 @@ inline constexpr int ADDRESSES = 8;
 /// Lets this process open enough files for that many attackers, and its own besides.
 void allowFiles(int attackers);
 
-/// The attackers' address of that index, which goes round all of them.
-std::string attackerAddress(int index);
+/// The attackers' address of that index, which goes round that many of them (at most 254).
+std::string attackerAddress(int index, int addresses = ADDRESSES);
 
 using Bytes = std::shared_ptr<const std::string>;
 
