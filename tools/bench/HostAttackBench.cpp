@@ -1,8 +1,8 @@
 // Attacks from one IPv6 host, which holds a whole /64 and binds any address of it, each on a fresh server with its
 // defaults that listens on all addresses with a certificate, so that the host's clients speak TLS. They run in a
 // private network namespace, where the machine allows one, and are skipped with a label that says so where it does not;
-// the new player and the idle player come from 127.0.0.1. They take about 30 seconds together, and run with
-// --benchmark_filter=serverUnderAttack.
+// the new player and the idle player come from 127.0.0.1. They take about 10 seconds together, or 20 on a server that
+// counts each IPv6 address whole, and run with --benchmark_filter=serverUnderAttack.
 //
 // Targets, in the order of the benchmarks:
 // - 300 connections from 300 addresses of the /64, each greeted: at most 256 held;

@@ -1,6 +1,7 @@
 // Attacks from many loopback addresses at once, of 127.1.0.0/16, each on a fresh server with its defaults. Then a new
 // player from 127.0.0.1 signs up, logs in, joins the room and posts a photo score; a wait of more than 60 s is given up
-// and counts -1. They take about 2 minutes together, and run with --benchmark_filter=serverUnderAttack.
+// and counts -1. They take about 3 minutes together while the new player waits half a minute, and less than one when
+// it is done within 5 s; they run with --benchmark_filter=serverUnderAttack.
 //
 // Targets, in the order of the benchmarks; for each the new player is done within 5 s:
 // - 16 addresses that hold 256 greeted connections each, idle, and come back when closed;
