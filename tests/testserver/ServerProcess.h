@@ -13,9 +13,10 @@ public:
     /// Returns when the program has written its first line, to either stream.
     explicit ServerProcess(const std::vector<std::string>& arguments)
         : Subprocess("perkwell-server", arguments), _firstLine(readLine().value_or("")) {}
-    /// On a port of its own.
-    static ServerProcess serving(const std::filesystem::path& data) {
-        return ServerProcess({"--port", "0", "--data", data.string()});
+    /// On a port of its own, with more options if given.
+    static ServerProcess serving(const std::filesystem::path& data, std::vector<std::string> more = {}) {
+        more.insert(more.begin(), {"--port", "0", "--data", data.string()});
+        return ServerProcess(more);
     }
 
     /// As its first line gives it.

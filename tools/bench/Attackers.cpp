@@ -1,9 +1,14 @@
 #include "tools/bench/Attackers.h"
 
 #include "platform/net/Codec.h"
+#include "tests/testserver/Samples.h"
 
+#include <arpa/inet.h>
+#include <openssl/ssl.h>
 #include <sys/resource.h>
 
+#include <array>
+#include <memory>
 #include <system_error>
 
 namespace bench {
@@ -19,6 +24,21 @@ constexpr rlim_t SPARE_FILES = 64;
 
 } // namespace
 
+std::string Origins::at(int index) const {
+    std::array<unsigned char, sizeof(in6_addr)> bytes{};
+    const int family = first.find(':') == std::string::npos ? AF_INET : AF_INET6;
+    if (inet_pton(family, first.c_str(), bytes.data()) != 1)
+        throw std::invalid_argument(first + " is not an IP address");
+    // Added to the address as a number, from its last byte.
+    auto carry = static_cast<unsigned>(index % count);
+    for (std::size_t at = family == AF_INET ? sizeof(in_addr) : bytes.size(); carry > 0 && at-- > 0; carry >>= 8U) {
+        carry += bytes.at(at);
+        bytes.at(at) = static_cast<unsigned char>(carry & 0xFFU);
+    }
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    return inet_ntop(family, bytes.data(), text.data(), text.size());
+}
+
 void allowFiles(int attackers) {
     const rlim_t count = static_cast<rlim_t>(attackers) + SPARE_FILES;
     if (rlimit limit{}; getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < count) {
@@ -28,7 +48,7 @@ void allowFiles(int attackers) {
 }
 
 std::string attackerAddress(int index, int addresses) {
-    return "127.0.0." + std::to_string(2 + index % addresses);
+    return Origins{.count = addresses}.at(index);
 }
 
 Bytes framed(const std::vector<net::Request>& requests) {
@@ -50,10 +70,30 @@ std::function<Bytes()> always(Bytes bytes) {
     return [bytes = std::move(bytes)] { return bytes; };
 }
 
+std::function<Bytes()> newSignups() {
+    return [count = std::make_shared<int>(0)] {
+        return framed({testserver::samples::signup("intruder" + std::to_string(++*count))});
+    };
+}
+
 Bytes halfSent(bool greets) {
     std::string frame(4 + net::MAX_REQUEST_SIZE - 1, '\0');
     frame[1] = static_cast<char>(net::MAX_REQUEST_SIZE >> 16U);
     return std::make_shared<const std::string>(greets ? *framed({net::Hello{}}) + frame : frame);
+}
+
+Bytes clientHello() {
+    const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> tls(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    SSL_CTX_set_min_proto_version(tls.get(), TLS1_3_VERSION);
+    const std::unique_ptr<SSL, void (*)(SSL*)> client(SSL_new(tls.get()), SSL_free);
+    // The client writes to memory, and nothing comes back.
+    BIO* written = BIO_new(BIO_s_mem());
+    SSL_set_bio(client.get(), BIO_new(BIO_s_mem()), written);
+    SSL_set_connect_state(client.get());
+    SSL_do_handshake(client.get());
+    char* bytes = nullptr;
+    const long size = BIO_get_mem_data(written, &bytes);
+    return std::make_shared<const std::string>(bytes, static_cast<std::size_t>(size));
 }
 
 Attacker::Attacker(const net::Address& server, const std::string& from, Script script)
@@ -83,11 +123,13 @@ void Attacker::push() {
 
 bool Attacker::isDone() const {
     const bool sentAll = !_sending && _script.rounds && _rounds == *_script.rounds;
-    return sentAll && (!_script.waitsForAnswers || _answers > _rounds);
+    if (_script.waitsForAnswers)
+        return sentAll && _answers > _rounds;
+    return sentAll && (!_script.awaitsReply || _connection.received() > 0);
 }
 
-Crowd::Crowd(net::Address server, int size, Script script, int most)
-    : _server(std::move(server)), _size(size), _script(std::move(script)), _most(most) {
+Crowd::Crowd(net::Address server, int size, Script script, Origins from, int most)
+    : _server(std::move(server)), _size(size), _script(std::move(script)), _from(std::move(from)), _most(most) {
     recruit();
 }
 
@@ -117,7 +159,7 @@ int Crowd::answers() const {
 void Crowd::recruit() {
     while (static_cast<int>(_members.size()) < _size && _arrivals < _most) {
         try {
-            _members.emplace_back(_server, attackerAddress(_arrivals), _script);
+            _members.emplace_back(_server, _from.at(_arrivals), _script);
         } catch (const std::system_error&) {
             // The system has run short of something, such as ports; the next push tries again.
             return;

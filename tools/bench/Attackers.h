@@ -7,17 +7,25 @@
 #include <list>
 #include <memory>
 
-// Clients that misbehave on purpose, from the attackers' addresses, 127.0.0.2 and on: 127.0.0.9 is the last unless an
-// attack says otherwise.
+// Clients that misbehave on purpose, from the attackers' addresses: by default 127.0.0.2 to 127.0.0.9.
 namespace bench {
 
 /// So that the limit per address is not all that holds.
 inline constexpr int ADDRESSES = 8;
 
+/// Where attackers come from: `count` addresses in a row, IPv4 or IPv6, from `first` on.
+struct Origins {
+    std::string first = "127.0.0.2";
+    int count = ADDRESSES;
+
+    /// The address of that index, which goes round all of them.
+    std::string at(int index) const;
+};
+
 /// Lets this process open enough files for that many attackers, and its own besides.
 void allowFiles(int attackers);
 
-/// The attackers' address of that index, which goes round that many of them (at most 254).
+/// The attackers' address of that index, which goes round that many of them from 127.0.0.2 on.
 std::string attackerAddress(int index, int addresses = ADDRESSES);
 
 using Bytes = std::shared_ptr<const std::string>;
@@ -28,8 +36,12 @@ Bytes framed(const std::vector<net::Request>& requests);
 Bytes greetingAnd(const net::Request& request, int count = 1);
 /// The same bytes in every round.
 std::function<Bytes()> always(Bytes bytes);
+/// A sign-up under a new name each round.
+std::function<Bytes()> newSignups();
 /// A length of a mebibyte, then a mebibyte less one byte, with or without a greeting first.
 Bytes halfSent(bool greets);
+/// The first message of a TLS client, always the same: the server does a handshake's work for each copy.
+Bytes clientHello();
 
 /// What an attacker sends: its opening, and then what `again` makes, over and over, for `rounds` rounds at most (none:
 /// no end).
@@ -40,6 +52,9 @@ struct Script {
     /// the server takes it, reading nothing.
     bool waitsForAnswers = false;
     std::optional<int> rounds;
+    /// For one that reads no messages, with `rounds`: whether it stays, once all is sent, until the server has sent it
+    /// something, which it drops.
+    bool awaitsReply = false;
 };
 
 /// A connection that follows its script as fast as the server lets it.
@@ -73,10 +88,11 @@ private:
 };
 
 /// Attackers that keep coming: whenever one is done, or closed by the server, another takes its place, up to a number
-/// in all, so that the crowd stays its size. They come from all the attackers' addresses in turn.
+/// in all, so that the crowd stays its size. They come from all the origins in turn. Over TLS where the server's
+/// address asks for it (see testserver::RawConnection).
 class Crowd {
 public:
-    Crowd(net::Address server, int size, Script script, int most = 1'000'000);
+    Crowd(net::Address server, int size, Script script, Origins from = {}, int most = 1'000'000);
 
     /// Each of them pushes; those that have gone are replaced.
     void push();
@@ -92,6 +108,7 @@ private:
     net::Address _server;
     int _size;
     Script _script;
+    Origins _from;
     int _most;
     std::list<Attacker> _members;
     int _arrivals = 0;

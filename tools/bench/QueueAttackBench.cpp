@@ -30,20 +30,12 @@ constexpr int LOOPS_PER_ADDRESS = 32;
 constexpr int PICTURES = 8;
 constexpr int ASKERS_PER_ADDRESS = 64;
 constexpr int FLOODERS_PER_ADDRESS = 64;
-/// Before the new player comes, so that the lines are long.
-constexpr auto WARM_UP = 2s;
 
 /// A greeting, a sign-up, and the start of a frame of a mebibyte: what a client leaves behind as it goes.
 Bytes leftBehind() {
     const std::string frame = *halfSent(false);
     return std::make_shared<const std::string>(*framed({net::Hello{}, samples::signup("intruder")}) +
                                                frame.substr(0, 4 + LEFT_BEHIND_SENT));
-}
-
-/// A sign-up under a new name each time.
-std::function<Bytes()> newSignups() {
-    return
-        [count = std::make_shared<int>(0)] { return framed({samples::signup("intruder" + std::to_string(++*count))}); };
 }
 
 /// A request of a mebibyte, most of it small values, for a command that has no answer.
@@ -58,21 +50,6 @@ Bytes costlyFrame() {
     if (const std::size_t size = frameOf(values)->size() - 4; size > net::MAX_REQUEST_SIZE)
         values -= (size - net::MAX_REQUEST_SIZE + VALUE_SIZE - 1) / VALUE_SIZE;
     return frameOf(values);
-}
-
-/// The new player, with the crowds at it, and what the crowds have had.
-void newcomerAmid(benchmark::State& state, Siege& siege, const std::vector<Crowd*>& crowds) {
-    siege.attackWith([&] {
-        for (Crowd* crowd : crowds)
-            crowd->push();
-    });
-    siege.keepUp(WARM_UP);
-    state.counters["newcomer_ms"] = siege.newcomerMillis();
-    for (const Crowd* crowd : crowds) {
-        state.counters["attackers_answered"] += crowd->answers();
-        state.counters["attackers_closed"] += crowd->closed();
-    }
-    siege.report(state);
 }
 
 void serverUnderAttackOfWorkLeftBehind(benchmark::State& state) {
@@ -105,15 +82,7 @@ void serverUnderAttackOfLoginLoops(benchmark::State& state) {
 void serverUnderAttackOfPictureRequests(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         Siege siege(ASKERS_PER_ADDRESS * ADDRESSES);
-        const auto photographer = siege.player("photographer");
-        std::vector<std::string> ids;
-        for (int seed = 1; seed <= PICTURES; ++seed) {
-            const display::Bitmap photo = samples::photo(seed);
-            ids.push_back(photographer->call(samples::score(seed, &photo))
-                              .get<net::ServerObject>("Data")
-                              ->get<std::string>("DataID")
-                              .value());
-        }
+        const std::vector<std::string> ids = photographs(siege, PICTURES);
         Crowd asking(siege.address(), ASKERS_PER_ADDRESS * ADDRESSES,
                      {.opening = framed({net::Hello{}}),
                       .again = always(framed({samples::pictures(ids)})),

@@ -1,6 +1,7 @@
 #include "tools/bench/Siege.h"
 
 #include "platform/net/Codec.h"
+#include "tests/testserver/Certificate.h"
 #include "tests/testserver/Peer.h"
 #include "tests/testserver/Samples.h"
 #include "tools/bench/Attackers.h"
@@ -16,21 +17,52 @@ using namespace testserver;
 constexpr auto SAMPLE_INTERVAL = 200ms;
 /// Of the idle player's messages, in one turn.
 constexpr int REGULAR_READS = 16;
+/// Before the new player comes, so that the lines are long.
+constexpr auto WARM_UP = 2s;
+constexpr const char* PLAYERS_HOST = "127.0.0.1";
+constexpr const char* TRUST = "SSL_CERT_FILE";
 
 /// Thrown by a turn once the bound of a wait has passed.
 struct GaveUp {};
 
 } // namespace
 
-Siege::Siege(int attackers)
-    : _program((allowFiles(attackers), ServerProcess::serving(_data.path()))), _address(_program.address()),
-      _process(std::to_string(_program.id())), _photo(samples::photo()) {
-    _regular.emplace(_address, "127.0.0.1", turner());
+std::vector<std::string> Siege::arguments(const Setting& setting, const std::optional<net::Identity>& identity) {
+    std::vector<std::string> arguments;
+    if (setting.listensEverywhere)
+        arguments = {"--listen", "::"};
+    if (identity)
+        arguments.insert(arguments.end(), {"--cert", identity->certificate.string(), "--key", identity->key.string()});
+    return arguments;
+}
+
+Siege::Siege(int attackers, const Setting& setting)
+    : _identity(setting.isSecure || setting.listensEverywhere
+                    ? std::optional(makeIdentity(_keys.path() / "server", "IP:127.0.0.1"))
+                    : std::nullopt),
+      _program((allowFiles(attackers), ServerProcess::serving(_data.path(), arguments(setting, _identity)))),
+      _address{PLAYERS_HOST, _program.address().port}, _process(std::to_string(_program.id())),
+      _photo(samples::photo()) {
+    if (_identity) {
+        const char* before = std::getenv(TRUST);
+        _trustedBefore = before ? std::optional<std::string>(before) : std::nullopt;
+        setenv(TRUST, _identity->certificate.c_str(), 1);
+    }
+    _regular.emplace(_address, PLAYERS_HOST, turner());
     _regular->call(samples::signup("barista"));
     _regular->ask<net::Login>(samples::login("barista"));
     _regular->ask<net::RoomJoin>(net::JoinRoomRequest{samples::GAME});
     _readsRegular = true;
     markMemory();
+}
+
+Siege::~Siege() {
+    if (!_trustedBefore)
+        return;
+    if (*_trustedBefore)
+        setenv(TRUST, _trustedBefore->value().c_str(), 1);
+    else
+        unsetenv(TRUST);
 }
 
 void Siege::turn() {
@@ -72,17 +104,19 @@ bool Siege::within(std::chrono::milliseconds bound, const std::function<bool()>&
 }
 
 std::unique_ptr<Stranger> Siege::player(const std::string& name) {
-    auto player = std::make_unique<Stranger>(_address, "127.0.0.1", turner());
+    auto player = std::make_unique<Stranger>(_address, PLAYERS_HOST, turner());
     player->call(samples::signup(name));
     player->ask<net::Login>(samples::login(name));
     return player;
 }
 
-double Siege::newcomerMillis(std::chrono::milliseconds bound) {
+double Siege::newcomerMillis(std::chrono::milliseconds bound, bool overTls) {
     const std::string name = "newcomer" + std::to_string(++_newcomers);
+    net::Address server = _address;
+    server.alwaysSecure = overTls;
     const Stopwatch stopwatch;
     const bool isDone = within(bound, [&] {
-        Peer newcomer(_loop, _address, turner());
+        Peer newcomer(_loop, server, turner());
         if (newcomer.call(samples::signup(name)).get<std::string>("ReturnValue") != "SUCCESS")
             return false;
         newcomer.ask<net::Login>(samples::login(name));
@@ -142,6 +176,34 @@ void Siege::report(benchmark::State& state) {
                })
             ? 1
             : 0;
+}
+
+std::vector<std::string> photographs(Siege& siege, int count) {
+    const auto photographer = siege.player("photographer");
+    std::vector<std::string> ids;
+    for (int seed = 1; seed <= count; ++seed) {
+        const display::Bitmap photo = samples::photo(seed);
+        ids.push_back(photographer->call(samples::score(seed, &photo))
+                          .get<net::ServerObject>("Data")
+                          ->get<std::string>("DataID")
+                          .value());
+    }
+    return ids;
+}
+
+void newcomerAmid(benchmark::State& state, Siege& siege, const std::vector<Crowd*>& crowds,
+                  std::chrono::milliseconds bound, bool overTls) {
+    siege.attackWith([&] {
+        for (Crowd* crowd : crowds)
+            crowd->push();
+    });
+    siege.keepUp(WARM_UP);
+    state.counters["newcomer_ms"] = siege.newcomerMillis(bound, overTls);
+    for (const Crowd* crowd : crowds) {
+        state.counters["attackers_answered"] += crowd->answers();
+        state.counters["attackers_closed"] += crowd->closed();
+    }
+    siege.report(state);
 }
 
 } // namespace bench

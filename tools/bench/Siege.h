@@ -37,14 +37,30 @@ Answer answerOf(Client& client, const net::Request& request) {
     return std::get<Answer>(nextAnswer(client));
 }
 
+class Crowd;
+
+/// Where the server of a siege stands, beyond its defaults.
+struct Setting {
+    /// It has a certificate for 127.0.0.1, which this process trusts while the siege lasts, and speaks TLS to those who
+    /// ask.
+    bool isSecure = false;
+    /// It listens on all the addresses of the machine, with a certificate, though its players still come from
+    /// 127.0.0.1.
+    bool listensEverywhere = false;
+};
+
 /// A fresh server with its defaults, to be attacked, and a player who signed up at the start and stays idle in the
 /// room, reading all that it is sent. Its clients wait with the attack going on: the siege's turn is the attack, and
 /// keeps the idle player read.
 class Siege {
 public:
     /// Allows this process enough files for that many attackers.
-    explicit Siege(int attackers);
+    explicit Siege(int attackers, const Setting& setting = {});
+    Siege(const Siege&) = delete;
+    Siege& operator=(const Siege&) = delete;
+    ~Siege();
 
+    /// Of 127.0.0.1, where the players speak to it without TLS.
     const net::Address& address() const { return _address; }
     const std::filesystem::path& data() const { return _data.path(); }
     /// Of the server, for /proc.
@@ -68,9 +84,9 @@ public:
 
     /// A new client from 127.0.0.1 that has signed up and logged in.
     std::unique_ptr<testserver::Stranger> player(const std::string& name);
-    /// A new player who signs up, logs in, joins the room and posts a photo score: in how many milliseconds, or -1
-    /// when not within the bound.
-    double newcomerMillis(std::chrono::milliseconds bound = GIVE_UP);
+    /// A new player who signs up, logs in, joins the room and posts a photo score, over TLS if it says so: in how many
+    /// milliseconds, or -1 when not within the bound.
+    double newcomerMillis(std::chrono::milliseconds bound = GIVE_UP, bool overTls = false);
 
     /// Sends the bytes at that pace, as a slow line does.
     void sendPaced(testserver::RawConnection& connection, std::string_view bytes, double bytesPerSecond);
@@ -87,7 +103,13 @@ public:
     void report(benchmark::State& state);
 
 private:
+    static std::vector<std::string> arguments(const Setting& setting, const std::optional<net::Identity>& identity);
+
     drive::TemporaryFolder _data;
+    drive::TemporaryFolder _keys;
+    std::optional<net::Identity> _identity;
+    /// What SSL_CERT_FILE was before, if the siege changed it.
+    std::optional<std::optional<std::string>> _trustedBefore;
     testserver::ServerProcess _program;
     net::Address _address;
     std::string _process;
@@ -103,5 +125,13 @@ private:
     std::optional<testserver::Stranger> _regular;
     bool _readsRegular = false;
 };
+
+/// A player posts photo scores, each with a photo of its own: the ids of the pictures.
+std::vector<std::string> photographs(Siege& siege, int count);
+
+/// The new player within the bound, over TLS if it says so, after the crowds have been at the server for a while, and
+/// what the crowds have had meanwhile, as counters; then the siege's report.
+void newcomerAmid(benchmark::State& state, Siege& siege, const std::vector<Crowd*>& crowds,
+                  std::chrono::milliseconds bound = GIVE_UP, bool overTls = false);
 
 } // namespace bench

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/net/EventLoop.h"
+
+namespace testserver {
+
+/// A self-signed certificate for names such as "IP:127.0.0.1,DNS:localhost", with its key, as the files STEM.pem and
+/// STEM.key. The key is on P-256, as the docs make one.
+net::Identity makeIdentity(const std::filesystem::path& stem, const char* names);
+
+} // namespace testserver
