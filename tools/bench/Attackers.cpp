@@ -1,6 +1,7 @@
 #include "tools/bench/Attackers.h"
 
 #include "platform/net/Codec.h"
+#include "tests/testserver/Samples.h"
 
 #include <sys/resource.h>
 
@@ -48,6 +49,12 @@ Bytes greetingAnd(const net::Request& request, int count) {
 
 std::function<Bytes()> always(Bytes bytes) {
     return [bytes = std::move(bytes)] { return bytes; };
+}
+
+std::function<Bytes()> newSignups() {
+    return [count = std::make_shared<int>(0)] {
+        return framed({testserver::samples::signup("intruder" + std::to_string(++*count))});
+    };
 }
 
 Bytes halfSent(bool greets) {

@@ -40,12 +40,6 @@ Bytes leftBehind() {
                                                frame.substr(0, 4 + LEFT_BEHIND_SENT));
 }
 
-/// A sign-up under a new name each time.
-std::function<Bytes()> newSignups() {
-    return
-        [count = std::make_shared<int>(0)] { return framed({samples::signup("intruder" + std::to_string(++*count))}); };
-}
-
 /// A request of a mebibyte, most of it small values, for a command that has no answer.
 Bytes costlyFrame() {
     constexpr std::size_t VALUE_SIZE = 4;

@@ -62,6 +62,9 @@ public:
     }
     /// Turns for that long.
     void keepUp(std::chrono::milliseconds time);
+    /// Turns for that long, more than 30 s, and then stops the attack. The counters "files_growth_MB" and
+    /// "files_growth_last30s_MB" get how much scores.db with its write-ahead log grew in all and in the last 30 s.
+    void keepUpMeasuringScoreFiles(benchmark::State& state, std::chrono::milliseconds time);
     /// Runs the wait, and tells whether it went as hoped within the bound: not when it took longer, the connection was
     /// closed, the answer was of another kind, or the wait says not.
     bool within(std::chrono::milliseconds bound, const std::function<bool()>& wait);
@@ -85,8 +88,13 @@ public:
     /// Counters: the growth of resident memory from the mark, whether the server is still up, and whether the idle
     /// player is still answered.
     void report(benchmark::State& state);
+    /// Stops the server and waits for it to end, so that its files may be read. After report().
+    void stopServer();
 
 private:
+    /// Of scores.db with its write-ahead log.
+    double scoreFilesMegabytes() const;
+
     drive::TemporaryFolder _data;
     testserver::ServerProcess _program;
     net::Address _address;
