@@ -4,7 +4,7 @@
 #include "server/Database.h"
 #include "server/GameRoom.h"
 #include "server/Lockout.h"
-#include "server/TrackingQuota.h"
+#include "server/Quota.h"
 #include "server/Worker.h"
 
 namespace server {
@@ -59,7 +59,7 @@ private:
     Database _database;
     GameRoom _room;
     Lockout _lockout;
-    TrackingQuota _trackingQuota{_options.tracking.eventsPerMinute};
+    Quota _trackingQuota{_options.tracking.eventsPerMinute, Quota::MINUTE};
     /// Whether tracking.db has been found full, which is said once.
     bool _isTrackingFull = false;
     std::unordered_set<std::shared_ptr<Session>> _sessions;
