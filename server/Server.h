@@ -31,6 +31,8 @@ struct Options {
     std::string gameName = "Perkwell";
     /// Of scrypt, for new accounts.
     int passwordCost = 15;
+    /// From one address in an hour, however many connections it opens. Past them a sign-up is refused unhashed.
+    int signupsPerHour = 20;
     std::function<std::int64_t()> date = systemDate;
     /// For whoever listens on the server's behalf to give to net::EventLoop::listen().
     net::Limits limits;
@@ -60,6 +62,7 @@ private:
     GameRoom _room;
     Lockout _lockout;
     Quota _trackingQuota{_options.tracking.eventsPerMinute, Quota::MINUTE};
+    Quota _signupQuota{_options.signupsPerHour, Quota::HOUR};
     /// Whether tracking.db has been found full, which is said once.
     bool _isTrackingFull = false;
     std::unordered_set<std::shared_ptr<Session>> _sessions;
