@@ -22,6 +22,7 @@ constexpr const char* SCORES_SCHEMA = R"(
         points INTEGER NOT NULL,
         date INTEGER NOT NULL);
     CREATE INDEX IF NOT EXISTS ranking ON scores (points DESC, id);
+    CREATE INDEX IF NOT EXISTS ranking_by_user ON scores (user, points DESC, id);
     CREATE TABLE IF NOT EXISTS photos (
         score INTEGER PRIMARY KEY REFERENCES scores,
         thumbnail BLOB NOT NULL,
@@ -157,12 +158,28 @@ std::int64_t Database::addScore(int userId, const Score& score, const base::Byte
     Query(*_scores, "INSERT INTO scores (user, points, date) VALUES (?, ?, ?)", userId, score.points, score.date)
         .exec();
     const std::int64_t id = _scores->getLastInsertRowid();
+    keepBestOf(userId);
     // The photos that the new score pushes out of the lists go first, so that the photo that comes in takes their room.
     const bool isListed = keepListedPhotos(id, score.points);
     if (!score.thumbnail.empty() && isListed)
         Query(*_scores, "INSERT INTO photos VALUES (?, ?, ?)", id, score.thumbnail, picture).exec();
     transaction.commit();
     return id;
+}
+
+void Database::keepBestOf(int userId) {
+    // Usually the one score that the new one pushes out, but all that an account holds beyond its best in a file from
+    // before there was a limit.
+    Query(*_scores,
+          "DELETE FROM photos WHERE score IN "
+          "(SELECT id FROM scores WHERE user = ? ORDER BY points DESC, id LIMIT -1 OFFSET ?)",
+          userId, SCORES_PER_ACCOUNT)
+        .exec();
+    Query(*_scores,
+          "DELETE FROM scores WHERE id IN "
+          "(SELECT id FROM scores WHERE user = ? ORDER BY points DESC, id LIMIT -1 OFFSET ?)",
+          userId, SCORES_PER_ACCOUNT)
+        .exec();
 }
 
 bool Database::keepListedPhotos(std::int64_t newest, int points) {
@@ -180,11 +197,11 @@ bool Database::keepListedPhotos(std::int64_t newest, int points) {
     return points > lastPoints || (points == lastPoints && newest <= lastId);
 }
 
-std::optional<int> Database::rankOfNewest(int points) {
-    Query count(*_scores, "SELECT count(*) FROM (SELECT 1 FROM scores WHERE points >= ? LIMIT ?)", points,
-                MAX_RANK + 1);
+std::optional<int> Database::rankOfNewest(std::int64_t newest, int points) {
+    Query count(*_scores, "SELECT count(*) FROM (SELECT 1 FROM scores WHERE points >= ? AND id <> ? LIMIT ?)", points,
+                newest, MAX_RANK);
     count.executeStep();
-    const int rank = count.getColumn(0).getInt();
+    const int rank = count.getColumn(0).getInt() + 1;
     return rank <= MAX_RANK ? std::optional(rank) : std::nullopt;
 }
 

@@ -19,6 +19,8 @@ public:
 
     /// The lists hold the best that many scores, and only those keep their photos.
     static constexpr int LIST_LENGTH = 100;
+    /// All that the lists could ever show of one account.
+    static constexpr int SCORES_PER_ACCOUNT = LIST_LENGTH;
 
     /// Unless told otherwise.
     static constexpr std::uint64_t MAX_TRACKING_FILE_SIZE = std::uint64_t{64} << 20U;
@@ -42,11 +44,13 @@ public:
     /// Remembers a login from the group at that date, and forgets the groups past the bounds.
     void addKnownGroup(int userId, const std::string& group, std::int64_t date);
 
-    /// Gives the new score's id once the score is on the disk. `picture` goes with its thumbnail, and is kept only
-    /// while the score is in the lists; the points are kept for good.
+    /// Gives the new score's id once the score is on the disk. An account keeps only its best SCORES_PER_ACCOUNT: one
+    /// more, and its last goes in the same transaction, which may be the new one itself. `picture` goes with its
+    /// thumbnail, and is kept only while the score is in the lists.
     std::int64_t addScore(int userId, const Score& score, const base::Bytes& picture);
-    /// The place of the newest score with these points: of equal scores the older is the better.
-    std::optional<int> rankOfNewest(int points);
+    /// The place of the newest score, whether or not it was kept: one more than the others with as many points or
+    /// more, which are all older, since of equal scores the older is the better.
+    std::optional<int> rankOfNewest(std::int64_t newest, int points);
     std::vector<Score> bestScores(int count);
     std::optional<base::Bytes> findPicture(std::int64_t scoreId);
 
@@ -55,6 +59,8 @@ public:
     std::optional<int> addEvents(const Visit& visit, std::span<const TrackedEvent> events);
 
 private:
+    /// Drops the account's scores past its best, and their photos.
+    void keepBestOf(int userId);
     /// Drops the photos of the scores past the lists' end. Gives whether the newest score, `newest`, is in the lists.
     bool keepListedPhotos(std::int64_t newest, int points);
 

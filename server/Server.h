@@ -4,7 +4,7 @@
 #include "server/Database.h"
 #include "server/GameRoom.h"
 #include "server/Lockout.h"
-#include "server/TrackingQuota.h"
+#include "server/Quota.h"
 #include "server/Worker.h"
 
 namespace server {
@@ -31,6 +31,8 @@ struct Options {
     std::string gameName = "Perkwell";
     /// Of scrypt, for new accounts.
     int passwordCost = 15;
+    /// From one address in an hour, however many connections it opens. Past them a sign-up is refused unhashed.
+    int signupsPerHour = 20;
     std::function<std::int64_t()> date = systemDate;
     /// For whoever listens on the server's behalf to give to net::EventLoop::listen().
     net::Limits limits;
@@ -59,7 +61,8 @@ private:
     Database _database;
     GameRoom _room;
     Lockout _lockout;
-    TrackingQuota _trackingQuota{_options.tracking.eventsPerMinute};
+    Quota _trackingQuota{_options.tracking.eventsPerMinute, Quota::MINUTE};
+    Quota _signupQuota{_options.signupsPerHour, Quota::HOUR};
     /// Whether tracking.db has been found full, which is said once.
     bool _isTrackingFull = false;
     std::unordered_set<std::shared_ptr<Session>> _sessions;

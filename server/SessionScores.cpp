@@ -85,7 +85,7 @@ void Session::postScore(const net::ServerObject& request) {
 
     auto store = [&database = _server._database, userId = _user->id, post = std::move(post)]() mutable {
         post.score.id = database.addScore(userId, post.score, post.picture);
-        post.rank = database.rankOfNewest(post.score.points);
+        post.rank = database.rankOfNewest(post.score.id, post.score.points);
         return std::move(post);
     };
     const bool wantsAnswer = data->get<bool>("ReturnCall").value_or(false);

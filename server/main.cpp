@@ -103,6 +103,9 @@ int main(int argc, char** argv) {
     commandLine.option("--request-timeout", "S",
                        "Seconds from a request's first byte to its last" + byDefault(units.requestTimeout),
                        units.requestTimeout);
+    commandLine.option("--max-signups-per-hour", "N",
+                       "Sign-ups from one IP address in an hour" + byDefault(options.signupsPerHour),
+                       options.signupsPerHour);
     commandLine.option("--max-tracking-text", "BYTES",
                        "Kept of a tracked event's text" + byDefault(tracking.textLength), tracking.textLength);
     commandLine.option("--max-tracking-batch", "N",

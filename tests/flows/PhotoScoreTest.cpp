@@ -149,8 +149,10 @@ TEST_F(PhotoScore, TheListChangesWhileItIsWatchedAndKeepsTheChosenEntry) {
 }
 
 TEST_F(PhotoScore, AHundredEntriesScrollDownToTheOwnOneBelowThem) {
+    // From two accounts, as one keeps only its best 100.
+    server.addUser("grinder", PASSWORD);
     for (int entry = 1; entry <= 101; ++entry)
-        server.addScore(RIVAL, 1000 + entry);
+        server.addScore(entry % 2 == 0 ? RIVAL : "grinder", 1000 + entry);
     loseAndSubmit();
     tapWhenThere("skip");
     signUp();

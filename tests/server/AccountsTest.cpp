@@ -194,6 +194,41 @@ TEST_F(Accounts, AGuessCountsAsWrongFromTheMomentItIsSentToBeChecked) {
     base::setTraceSink({});
 }
 
+TEST_F(Accounts, SignupsPastThePaceOfAnAddressAreRefusedEvenSideBySideWhileOthersStillSignUp) {
+    const int pace = server.options().signupsPerHour;
+    constexpr int PAST_IT = 5;
+    const auto from = [this](const std::string& address) {
+        return std::make_unique<Stranger>(server.address(), address, [this] { server.poll(); });
+    };
+    const auto codeOf = [](Stranger& signer, const std::string& name) {
+        return signer.call(samples::signup(name)).get<std::string>("ReturnValue").value_or("");
+    };
+    std::vector<std::unique_ptr<Stranger>> signers(pace + PAST_IT);
+    for (std::size_t index = 0; index < signers.size(); ++index) {
+        signers[index] = from("127.0.0.2");
+        signers[index]->send(samples::signup("intruder" + std::to_string(index)));
+    }
+    std::map<std::string, int> answers;
+    std::vector<std::string> refused;
+    for (std::size_t index = 0; index < signers.size(); ++index) {
+        const auto code = signers[index]->expect<net::ExtensionResponse>().parameters.get<std::string>("ReturnValue");
+        ++answers[code.value_or("")];
+        if (code == "FAILED")
+            refused.push_back("intruder" + std::to_string(index));
+    }
+    EXPECT_EQ(answers, (std::map<std::string, int>{{"SUCCESS", pace}, {"FAILED", PAST_IT}}));
+
+    EXPECT_EQ(codeOf(*from("127.0.0.2"), "latecomer"), "FAILED") << "on a new connection";
+    EXPECT_EQ(codeOf(*from("127.0.0.3"), "neighbour"), "SUCCESS") << "another address";
+    const auto other = from("127.0.0.2");
+    for (const std::string& name : refused)
+        EXPECT_EQ(other->ask<net::LoginError>(samples::login(name)).message, "USRNOTFOUND") << "nothing was kept";
+
+    clock.advanceMicros(Quota::HOUR * 1000);
+    for (const std::string& name : refused)
+        EXPECT_EQ(codeOf(*other, name), "SUCCESS") << "an hour later";
+}
+
 TEST_F(Accounts, TheHashThatLogsInIsNotOnTheDisk) {
     user("barista");
     server.stop();

@@ -5,7 +5,19 @@
 namespace server {
 namespace {
 
-using Scores = ServerTest;
+class Scores : public ServerTest {
+protected:
+    /// Stops the server while `use` reads or edits scores.db.
+    void withScores(const std::function<void(SQLite::Database&)>& use) {
+        server.stop();
+        {
+            SQLite::Database scores((server.dataFolder() / "scores.db").string(), SQLite::OPEN_READWRITE);
+            use(scores);
+        }
+        server.start();
+    }
+};
+
 using testing::Each;
 using testing::ElementsAre;
 using testing::EndsWith;
@@ -67,14 +79,17 @@ TEST_F(Scores, TheScorerIsWhoeverIsLoggedInAndEveryoneInTheRoomIsTold) {
 
 TEST_F(Scores, TheListsEndAtAHundredAndTheRanksAtTenThousand) {
     user("barista");
-    server.stop();
-    SQLite::Database((server.dataFolder() / "scores.db").string(), SQLite::OPEN_READWRITE)
-        .exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 9998) "
-              "INSERT INTO scores (user, points, date) SELECT 1, 20000 - i, 0 FROM n");
-    server.start();
+    // Of a hundred other accounts, a hundred each at most.
+    withScores([](SQLite::Database& scores) {
+        scores.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
+                    "INSERT INTO users (name, email, password_salt, scrypt_salt, scrypt_cost, scrypt_key) "
+                    "SELECT 'player' || i, 'player' || i || '@example.com', '', x'', 1, x'' FROM n; "
+                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 9998) "
+                    "INSERT INTO scores (user, points, date) SELECT 2 + (i - 1) / 100, 20000 - i, 0 FROM n");
+    });
 
     const auto peer = user("barista");
-    EXPECT_EQ(rows(join(*peer)).back(), "100. barista 19900");
+    EXPECT_EQ(rows(join(*peer)).back(), "100. player1 19900");
     EXPECT_EQ(post(*peer, samples::score(19900)).get<int>("Rank"), 101);
     EXPECT_EQ(post(*peer, samples::score(5)).get<int>("Rank"), 10'000);
     EXPECT_EQ(post(*peer, samples::score(5)), (ServerObject{{"DataInt", 5}, {"DataID", "10001"}}));
@@ -109,16 +124,16 @@ TEST_F(Scores, OnlyPicturesOfTheRightSizeAreKeptAndEveryRequestForThemIsAnswered
     EXPECT_THAT(idsOf({"01", "+1", " 1", "1.0", "1e0", "2", "1", "00002", "2"}), ElementsAre("2", "1"));
 }
 
-TEST_F(Scores, OnlyTheListsKeepTheirPhotosWhileEveryScoreKeepsItsPoints) {
+TEST_F(Scores, OnlyTheListsKeepTheirPhotosWhileTheScoresBelowThemKeepTheirPoints) {
     const display::Bitmap photo = samples::photo();
     post(*user("barista"), samples::score(101, &photo));
-    server.stop();
-    // Numbers 2 to 100 follow, with 102 to 200 points, and the same photo.
-    SQLite::Database((server.dataFolder() / "scores.db").string(), SQLite::OPEN_READWRITE)
-        .exec("WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
-              "INSERT INTO scores (user, points, date) SELECT 1, 100 + i, 0 FROM n; "
-              "INSERT INTO photos SELECT scores.id, thumbnail, picture FROM scores, photos WHERE scores.id > 1");
-    server.start();
+    user("roaster");
+    // Numbers 2 to 100 follow, roaster's, with 102 to 200 points, and the same photo.
+    withScores([](SQLite::Database& scores) {
+        scores.exec("WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
+                    "INSERT INTO scores (user, points, date) SELECT 2, 100 + i, 0 FROM n; "
+                    "INSERT INTO photos SELECT scores.id, thumbnail, picture FROM scores, photos WHERE scores.id > 1");
+    });
 
     const auto peer = user("barista");
     EXPECT_TRUE(post(*peer, samples::score(50, &photo)).contains("DataBinary")) << "the answer has it all the same";
@@ -134,15 +149,46 @@ TEST_F(Scores, OnlyTheListsKeepTheirPhotosWhileEveryScoreKeepsItsPoints) {
     EXPECT_THAT(rows(lists), SizeIs(100));
     EXPECT_THAT(rows(lists), Each(EndsWith(" photo")));
     EXPECT_EQ(rows(lists).front(), "1. barista 300 photo");
-    EXPECT_EQ(rows(lists).back(), "100. barista 102 photo");
+    EXPECT_EQ(rows(lists).back(), "100. roaster 102 photo");
 
-    server.stop();
-    {
-        SQLite::Database scores((server.dataFolder() / "scores.db").string());
+    withScores([](SQLite::Database& scores) {
         EXPECT_EQ(scores.execAndGet("SELECT count(*) FROM photos").getInt(), 100);
         EXPECT_EQ(scores.execAndGet("SELECT count(*) FROM scores").getInt(), 103);
-    }
-    server.start();
+    });
+    EXPECT_EQ(join(*user("barista")), lists) << "the lists on the disk are those in memory";
+}
+
+TEST_F(Scores, AnAccountKeepsItsBestHundredAndWhatGoesTakesItsPhoto) {
+    const display::Bitmap photo = samples::photo();
+    post(*user("barista"), samples::score(101, &photo));
+    user("roaster");
+    // Numbers 2 to 100 follow, with 102 to 200 points and the same photo, and then 20 of a file from before the limit.
+    withScores([](SQLite::Database& scores) {
+        scores.exec("WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 120) "
+                    "INSERT INTO scores (user, points, date) SELECT 1, iif(i <= 100, 100 + i, i - 100), 0 FROM n; "
+                    "INSERT INTO photos SELECT scores.id, thumbnail, picture FROM scores, photos "
+                    "WHERE scores.id BETWEEN 2 AND 100");
+    });
+
+    const auto peer = user("barista");
+    const display::Bitmap better = samples::photo(1);
+    EXPECT_EQ(post(*peer, samples::score(300, &better)).get<int>("Rank"), 1) << "number 121, which pushes out the 1st";
+    const ServerObject dropped = post(*peer, samples::score(102));
+    EXPECT_EQ(dropped.get<int>("Rank"), 101) << "below the other 102, so it goes itself";
+    EXPECT_EQ(dropped.get<std::string>("DataID"), "122");
+    EXPECT_EQ(post(*user("roaster"), samples::score(5)).get<int>("Rank"), 101) << "another account keeps its own";
+    const ServerObject lists = join(*peer);
+    EXPECT_EQ(rows(lists).front(), "1. barista 300 photo");
+    EXPECT_EQ(rows(lists).back(), "100. barista 102 photo");
+
+    withScores([](SQLite::Database& scores) {
+        const auto count = [&](const char* sql) { return scores.execAndGet(sql).getInt(); };
+        EXPECT_EQ(count("SELECT count(*) FROM scores WHERE user = 1"), 100);
+        EXPECT_EQ(count("SELECT min(points) FROM scores WHERE user = 1"), 102);
+        EXPECT_EQ(count("SELECT count(*) FROM scores WHERE user = 2"), 1);
+        EXPECT_EQ(count("SELECT count(*) FROM photos"), 100);
+        EXPECT_EQ(count("SELECT count(*) FROM photos WHERE score NOT IN (SELECT id FROM scores)"), 0);
+    });
     EXPECT_EQ(join(*user("barista")), lists) << "the lists on the disk are those in memory";
 }
 

@@ -36,7 +36,7 @@ Bytes framed(const std::vector<net::Request>& requests);
 Bytes greetingAnd(const net::Request& request, int count = 1);
 /// The same bytes in every round.
 std::function<Bytes()> always(Bytes bytes);
-/// A sign-up under a new name each round.
+/// A sign-up under a new name each time, "intruder1", "intruder2" and so on, whichever attacker sends it.
 std::function<Bytes()> newSignups();
 /// A length of a mebibyte, then a mebibyte less one byte, with or without a greeting first.
 Bytes halfSent(bool greets);

@@ -22,7 +22,6 @@ namespace {
 using namespace testserver;
 
 constexpr auto SCORING_FOR = 90s;
-constexpr auto LAST_STRETCH = 30s;
 constexpr int FIRST_POINTS = 1000;
 /// Above all that the attacker reaches.
 constexpr int BETTER_POINTS = 100'000'000;
@@ -38,10 +37,6 @@ constexpr std::size_t TRACKED_TEXT = 256;
 /// Photo scores, each higher than the last.
 std::function<Bytes()> risingScores(const display::Bitmap& photo, const std::shared_ptr<int>& points) {
     return [&photo, points] { return framed({samples::score(++*points, &photo)}); };
-}
-
-double scoreFilesMegabytes(const Siege& siege) {
-    return fileMegabytes({siege.data() / "scores.db", siege.data() / "scores.db-wal"});
 }
 
 /// Whether the room lists the score in its photo list.
@@ -86,21 +81,14 @@ void serverUnderAttackOfRisingScores(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         Siege siege(1);
         siege.player("highflyer");
-        const double before = scoreFilesMegabytes(siege);
         const auto points = std::make_shared<int>(FIRST_POINTS);
         Crowd scorer(siege.address(), 1,
                      {.opening = framed({net::Hello{}, samples::login("highflyer")}),
                       .again = risingScores(siege.photo(), points),
                       .waitsForAnswers = true});
         siege.attackWith([&] { scorer.push(); });
-        siege.keepUp(SCORING_FOR - LAST_STRETCH);
-        const double beforeLastStretch = scoreFilesMegabytes(siege);
-        siege.keepUp(LAST_STRETCH);
-        siege.attackWith(nullptr);
-        const double after = scoreFilesMegabytes(siege);
+        siege.keepUpMeasuringScoreFiles(state, SCORING_FOR);
         state.counters["scores_sent"] = *points - FIRST_POINTS;
-        state.counters["files_growth_MB"] = after - before;
-        state.counters["files_growth_last30s_MB"] = after - beforeLastStretch;
         postBetter(state, siege);
         siege.report(state);
     }

@@ -7,6 +7,7 @@
 #include "tools/bench/Attackers.h"
 #include "tools/bench/Measuring.h"
 
+#include <csignal>
 #include <thread>
 
 namespace bench {
@@ -86,6 +87,18 @@ void Siege::keepUp(std::chrono::milliseconds time) {
     }
 }
 
+void Siege::keepUpMeasuringScoreFiles(benchmark::State& state, std::chrono::milliseconds time) {
+    constexpr auto LAST_STRETCH = 30s;
+    const double before = scoreFilesMegabytes();
+    keepUp(time - LAST_STRETCH);
+    const double beforeLastStretch = scoreFilesMegabytes();
+    keepUp(LAST_STRETCH);
+    attackWith(nullptr);
+    const double after = scoreFilesMegabytes();
+    state.counters["files_growth_MB"] = after - before;
+    state.counters["files_growth_last30s_MB"] = after - beforeLastStretch;
+}
+
 bool Siege::within(std::chrono::milliseconds bound, const std::function<bool()>& wait) {
     const auto outer = _giveUpAt;
     const auto end = std::chrono::steady_clock::now() + bound;
@@ -156,6 +169,10 @@ void Siege::gather(const std::vector<std::unique_ptr<Stranger>>& clients, int ea
     }
 }
 
+double Siege::scoreFilesMegabytes() const {
+    return fileMegabytes({data() / "scores.db", data() / "scores.db-wal"});
+}
+
 void Siege::markMemory() {
     _residentBefore = residentMegabytes(_process);
     _residentPeak = _residentBefore;
@@ -176,6 +193,11 @@ void Siege::report(benchmark::State& state) {
                })
             ? 1
             : 0;
+}
+
+void Siege::stopServer() {
+    _program.signal(SIGTERM);
+    _program.wait();
 }
 
 std::vector<std::string> photographs(Siege& siege, int count) {

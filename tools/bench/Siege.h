@@ -78,6 +78,9 @@ public:
     }
     /// Turns for that long.
     void keepUp(std::chrono::milliseconds time);
+    /// Turns for that long, more than 30 s, and then stops the attack. The counters "files_growth_MB" and
+    /// "files_growth_last30s_MB" get how much scores.db with its write-ahead log grew in all and in the last 30 s.
+    void keepUpMeasuringScoreFiles(benchmark::State& state, std::chrono::milliseconds time);
     /// Runs the wait, and tells whether it went as hoped within the bound: not when it took longer, the connection was
     /// closed, the answer was of another kind, or the wait says not.
     bool within(std::chrono::milliseconds bound, const std::function<bool()>& wait);
@@ -101,9 +104,13 @@ public:
     /// Counters: the growth of resident memory from the mark, whether the server is still up, and whether the idle
     /// player is still answered.
     void report(benchmark::State& state);
+    /// Stops the server and waits for it to end, so that its files may be read. After report().
+    void stopServer();
 
 private:
     static std::vector<std::string> arguments(const Setting& setting, const std::optional<net::Identity>& identity);
+    /// Of scores.db with its write-ahead log.
+    double scoreFilesMegabytes() const;
 
     drive::TemporaryFolder _data;
     drive::TemporaryFolder _keys;
