@@ -24,6 +24,11 @@ struct Limits {
     /// Open connections, in all and from one IP address.
     int connections = 4096;
     int connectionsPerAddress = 256;
+    /// TLS handshakes that the server works on at once, in all and of one IP address's group. A handshake takes one
+    /// while the server handles what the peer has sent, which is where its cost lies, and none while it waits for the
+    /// peer. The rest wait, in turn by group, and within the greeting deadline.
+    int handshakes = 16;
+    int handshakesPerAddress = 2;
     /// Bytes held for requests that are arriving, and for whole ones that the server is still working on.
     std::size_t requestBudget = std::size_t{32} << 20U;
     /// A request is stalled once less than `stallBytes` of it has come in this long, while the server waited for it.

@@ -80,6 +80,7 @@ void Limiter::leave(Member member) {
         _turns.erase(*client.awaitingTurn);
     if (client.stranger)
         _strangers.erase(*client.stranger);
+    stopHandshake(client);
     client.share->byIdleness.erase(client.idle);
     if (--client.share->connections == 0)
         _groups.erase(client.group);

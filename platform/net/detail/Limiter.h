@@ -12,8 +12,8 @@ namespace net::detail {
 class SocketChannel;
 
 /// Holds the clients of one listener to its Limits, all together: it shares out the places, keeps what they make the
-/// server hold within the budgets, keeps their time, and shares the loop's time between their address groups
-/// (net::addressGroup()), of which one host holds one. A client that must go is evicted: its channel
+/// server hold within the budgets, keeps their time, and shares the loop's time and the TLS handshakes between their
+/// address groups (net::addressGroup()), of which one host holds one. A client that must go is evicted: its channel
 /// leaves at once, and closes soon after.
 class Limiter : public std::enable_shared_from_this<Limiter> {
     struct Client;
@@ -43,6 +43,14 @@ public:
     void greet(Member member);
     /// Its next message waits for the turn of its group, which the channel is given with takeTurn().
     void awaitTurn(Member member);
+
+    // LimiterHandshakes.cpp
+
+    /// What the peer has sent for its TLS handshake waits for a handshake turn of its group, which the channel is
+    /// given with takeHandshakeTurn().
+    void awaitHandshake(Member member);
+    /// Its handshake turn, if it has one, is over: the handshake waits for the peer again, or has ended.
+    void endHandshake(Member member);
 
     // LimiterRequests.cpp
 
@@ -76,6 +84,10 @@ private:
         /// Its clients, the longest idle first.
         std::list<Client*> byIdleness;
         std::size_t requestBytes = 0;
+        /// Its clients that have a handshake turn or wait in _handshakeTurns, handshakesPerAddress at most; and those
+        /// that wait behind them, the longest waiting first.
+        int handshakes = 0;
+        std::list<Client*> handshakesBeyond;
     };
 
     struct Client {
@@ -89,6 +101,10 @@ private:
         /// In its share's byIdleness.
         std::list<Client*>::iterator idle;
         std::int64_t idleSince = 0;
+
+        std::optional<base::Turns<Client*>::Handle> awaitingHandshake;
+        std::optional<std::list<Client*>::iterator> handshakeBeyond;
+        bool isShakingHands = false;
 
         std::size_t held = 0;
         std::size_t working = 0;
@@ -119,6 +135,11 @@ private:
     void postTurn();
     void giveTurn();
 
+    // LimiterHandshakes.cpp
+    void lineUpForHandshake(Client& client);
+    void stopHandshake(Client& client);
+    void giveHandshakes();
+
     // LimiterRequests.cpp
     bool isRequestMemorySpent() const { return _heldBytes >= _limits.requestBudget; }
     void setRequestBytes(Client& client, std::size_t held, std::size_t working);
@@ -147,6 +168,10 @@ private:
     std::list<Client*> _strangers;
     base::Turns<Client*> _turns;
     bool _isTurnPosted = false;
+
+    base::Turns<Client*> _handshakeTurns;
+    /// Those that have a handshake turn.
+    int _shakingHands = 0;
 
     /// The longest waited for first.
     std::list<Client*> _unfinished;

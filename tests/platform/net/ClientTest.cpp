@@ -7,10 +7,9 @@
 #include "tests/testserver/FakeChannel.h"
 #include "tests/testserver/Samples.h"
 #include "tests/testserver/TestServer.h"
+#include "tests/testserver/Tls.h"
 
 #include <gmock/gmock.h>
-#include <openssl/pem.h>
-#include <openssl/x509v3.h>
 
 namespace net {
 namespace {
@@ -102,32 +101,6 @@ TEST_F(ClientTest, GivesUpOnAPeerThatIsSilentOrTalksNonsense) {
     channel->receive(*encodeReply(Welcome{}) + *makeFrame("\xFF"));
     network.poll();
     EXPECT_THAT(events(), ElementsAre("failed", "failed", "connected", "connection lost"));
-}
-
-/// A self-signed certificate for a name such as "IP:127.0.0.1".
-Identity makeIdentity(const std::filesystem::path& stem, const char* name) {
-    const std::shared_ptr<EVP_PKEY> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"), EVP_PKEY_free);
-    const std::shared_ptr<X509> certificate(X509_new(), X509_free);
-    const std::shared_ptr<X509_EXTENSION> names(X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, name),
-                                                X509_EXTENSION_free);
-    X509* made = certificate.get();
-    X509_set_version(made, X509_VERSION_3);
-    X509_NAME_add_entry_by_txt(X509_get_subject_name(made), "O", MBSTRING_ASC,
-                               reinterpret_cast<const unsigned char*>(stem.filename().c_str()), -1, -1, 0);
-    X509_set_issuer_name(made, X509_get_subject_name(made));
-    X509_gmtime_adj(X509_getm_notBefore(made), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(made), 3600);
-    X509_set_pubkey(made, key.get());
-    X509_add_ext(made, names.get(), -1);
-    X509_sign(made, key.get(), nullptr);
-
-    const auto create = [](const std::filesystem::path& file) {
-        return std::shared_ptr<BIO>(BIO_new_file(file.c_str(), "w"), BIO_free);
-    };
-    Identity files{stem.string() + ".pem", stem.string() + ".key"};
-    PEM_write_bio_X509(create(files.certificate).get(), made);
-    PEM_write_bio_PrivateKey(create(files.key).get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
-    return files;
 }
 
 TEST_F(ClientTest, SpeaksTlsOnlyToAServerWithATrustedCertificateForItsAddress) {
