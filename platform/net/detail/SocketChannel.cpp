@@ -257,6 +257,9 @@ void SocketChannel::receive() {
             _waitingForRoom = true;
             return;
         }
+        // An idle client keeps no room for the messages that it has sent, which the budget no longer counts.
+        if (_reader.held() == 0 && !_delivering)
+            _reader.compact();
         _reading = true;
         const std::size_t most = _limiter ? _limiter->readSize() : _chunk.size();
         withStream([this, most](auto& stream) {
