@@ -91,6 +91,11 @@ int main(int argc, char** argv) {
     commandLine.option("--max-connections-per-address", "N",
                        "Clients at once from one IP address" + byDefault(limits.connectionsPerAddress),
                        limits.connectionsPerAddress);
+    commandLine.option("--max-handshakes", "N", "TLS handshakes worked on at once" + byDefault(limits.handshakes),
+                       limits.handshakes);
+    commandLine.option("--max-handshakes-per-address", "N",
+                       "TLS handshakes worked on at once for one IP address" + byDefault(limits.handshakesPerAddress),
+                       limits.handshakesPerAddress);
     commandLine.option("--max-request-memory", "MIB",
                        "For requests still arriving, all clients together" + byDefault(units.requestMemory),
                        units.requestMemory);
@@ -122,6 +127,8 @@ int main(int argc, char** argv) {
             throw base::InputError("--cert and --key go together");
         refuseBelowOne("--max-connections", limits.connections);
         refuseBelowOne("--max-connections-per-address", limits.connectionsPerAddress);
+        refuseBelowOne("--max-handshakes", limits.handshakes);
+        refuseBelowOne("--max-handshakes-per-address", limits.handshakesPerAddress);
         refuseBelowOne("--max-request-memory", units.requestMemory);
         refuseBelowOne("--max-reply-memory", units.replyMemory);
         refuseBelowOne("--hello-timeout", units.helloTimeout);

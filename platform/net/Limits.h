@@ -5,8 +5,13 @@
 
 namespace net {
 
-/// What a listener holds its clients to. The two budgets are shared by all of them, and what they share goes to their
-/// IP addresses in turn.
+/// What a listener holds its clients to. The places and the two budgets are shared by all of them, and what they share
+/// goes to the groups of their addresses (net::addressGroup()) in turn.
+///
+/// When all the places are taken, a client from a group that holds less than its share of them (the places over the
+/// groups that hold some, its own among them) still gets in: the connection that has been idle the longest in the
+/// group that holds the most is closed for it. A connection is idle since the server last read from it, or, before its
+/// first message, since it connected.
 ///
 /// When the memory for requests is spent, a client whose request is arriving waits before it reads more, until there
 /// is room, unless its address holds less than its fair share (the budget over the addresses that hold some): that
@@ -19,6 +24,11 @@ struct Limits {
     /// Open connections, in all and from one IP address.
     int connections = 4096;
     int connectionsPerAddress = 256;
+    /// TLS handshakes that the server works on at once, in all and of one IP address's group. A handshake takes one
+    /// while the server handles what the peer has sent, which is where its cost lies, and none while it waits for the
+    /// peer. The rest wait, in turn by group, and within the greeting deadline.
+    int handshakes = 16;
+    int handshakesPerAddress = 2;
     /// Bytes held for requests that are arriving, and for whole ones that the server is still working on.
     std::size_t requestBudget = std::size_t{32} << 20U;
     /// A request is stalled once less than `stallBytes` of it has come in this long, while the server waited for it.

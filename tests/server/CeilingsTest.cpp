@@ -1,6 +1,7 @@
 #include "platform/base/Log.h"
 #include "tests/server/ServerTest.h"
 #include "tests/testserver/RawConnection.h"
+#include "tests/testserver/Stranger.h"
 
 #include <list>
 
@@ -15,8 +16,8 @@ class Ceilings : public ServerTest {
 protected:
     Ceilings() {
         server.configure([](Options& options) {
-            options.limits.connections = 3;
-            options.limits.connectionsPerAddress = 2;
+            options.limits.connections = 4;
+            options.limits.connectionsPerAddress = 3;
         });
         base::setTraceSink([this](std::string_view line) { log.emplace_back(line); });
     }
@@ -30,10 +31,18 @@ protected:
         return !client.isClosed();
     }
 
-    void dropFirst() {
+    /// The last client that the server has kept leaves.
+    void dropLastKept() {
+        while (_clients.back().isClosed())
+            _clients.pop_back();
         const std::int64_t before = server.traffic().channels;
-        _clients.pop_front();
+        _clients.pop_back();
         await([&] { return server.traffic().channels == before - 1; });
+    }
+
+    /// Greeted, and polling the server as it waits.
+    std::unique_ptr<Stranger> greeted(const char* address) {
+        return std::make_unique<Stranger>(server.address(), address, [this] { server.poll(); });
     }
 
     std::vector<std::string> log;
@@ -43,20 +52,52 @@ private:
 };
 
 TEST_F(Ceilings, ConnectionsAreCountedInAllAndByAddressAndARefusalIsLoggedOnceAMinute) {
+    // The fourth from .3 would take more than its half of the places.
     const std::pair<const char*, bool> arrivals[] = {
-        {"127.0.0.2", true}, {"127.0.0.2", true}, {"127.0.0.2", false}, {"127.0.0.3", true}, {"127.0.0.4", false},
+        {"127.0.0.2", true}, {"127.0.0.2", true}, {"127.0.0.2", true},  {"127.0.0.2", false},
+        {"127.0.0.3", true}, {"127.0.0.3", true}, {"127.0.0.3", false},
     };
     for (const auto& [address, isKept] : arrivals)
         EXPECT_EQ(keepsOneFrom(address), isKept) << address;
     EXPECT_THAT(log, ElementsAre(HasSubstr("127.0.0.2")));
 
     wait(60'000);
-    EXPECT_FALSE(keepsOneFrom("127.0.0.5"));
-    EXPECT_THAT(log, ElementsAre(HasSubstr("127.0.0.2"), AllOf(HasSubstr("127.0.0.5"), HasSubstr("1 more"))));
+    EXPECT_FALSE(keepsOneFrom("127.0.0.3"));
+    EXPECT_THAT(log, ElementsAre(HasSubstr("127.0.0.2"), AllOf(HasSubstr("127.0.0.3"), HasSubstr("2 more"))));
 
-    dropFirst();
-    EXPECT_TRUE(keepsOneFrom("127.0.0.2"));
-    EXPECT_EQ(server.traffic().channels, 3);
+    dropLastKept();
+    EXPECT_TRUE(keepsOneFrom("127.0.0.3"));
+    EXPECT_EQ(server.traffic().channels, 4);
+}
+
+TEST_F(Ceilings, AFullServerClosesTheLongestIdleConnectionWhereMostAreHeldForAGroupBelowItsShare) {
+    // A stranger is idle from the start, whatever bytes it sends; a greeted client until the server last read it.
+    RawConnection shy(server.address(), "127.0.0.2");
+    await([&] { return server.traffic().channels == 1; });
+    wait(1'000);
+    const auto busy = greeted("127.0.0.2");
+    const auto quiet = greeted("127.0.0.2");
+    wait(1'000);
+    const auto other = greeted("127.0.0.3");
+    wait(1'000);
+    shy.write(net::encodeRequest(net::Hello{})->substr(0, 3));
+    await([&] { return server.traffic().requestBytes > 0; });
+    busy->call(samples::salt("nobody"));
+
+    const auto first = greeted("127.0.0.4");
+    await([&] { return shy.isClosed(); });
+    const auto second = greeted("127.0.0.4");
+    await([&] { return quiet->connection().isClosed(); });
+    // Two of four places are .4's share among three groups.
+    EXPECT_FALSE(keepsOneFrom("127.0.0.4"));
+    const auto last = greeted("127.0.0.5");
+    await([&] { return first->connection().isClosed(); });
+
+    EXPECT_EQ(server.traffic().channels, 4);
+    for (Stranger* kept : {busy.get(), other.get(), second.get(), last.get()})
+        EXPECT_TRUE(kept->call(samples::salt("nobody")).contains("PasswordSalt"));
+    EXPECT_THAT(
+        log, ElementsAre(AllOf(HasSubstr("Closed a connection from 127.0.0.2, idle for 3 s"), HasSubstr("127.0.0.4"))));
 }
 
 } // namespace

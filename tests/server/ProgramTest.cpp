@@ -43,6 +43,7 @@ TEST(Program, RefusesInOneLineWhatItCannotDo) {
         {{"--cert", "a.pem"}, "--key"},
         {{"--cert", "a.pem", "--key", "a.key"}, "a.pem"},
         {{"--port", "0", "--max-connections", "0"}, "--max-connections must be at least 1"},
+        {{"--port", "0", "--max-handshakes-per-address", "0"}, "--max-handshakes-per-address must be at least 1"},
         {{"--latte"}, "--latte"},
     };
     for (const auto& [arguments, reason] : cases) {

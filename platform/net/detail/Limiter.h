@@ -11,10 +11,10 @@ namespace net::detail {
 
 class SocketChannel;
 
-/// Holds the clients of one listener to its Limits, all together: it counts them, keeps what they make the server
-/// hold within the budgets, keeps their time, and shares the loop's time between their address groups
-/// (net::addressGroup()), of which one host holds one. A client that must go is evicted: its channel leaves at once,
-/// and closes soon after.
+/// Holds the clients of one listener to its Limits, all together: it shares out the places, keeps what they make the
+/// server hold within the budgets, keeps their time, and shares the loop's time and the TLS handshakes between their
+/// address groups (net::addressGroup()), of which one host holds one. A client that must go is evicted: its channel
+/// leaves at once, and closes soon after.
 class Limiter : public std::enable_shared_from_this<Limiter> {
     struct Client;
 
@@ -31,8 +31,9 @@ public:
 
     const Limits& limits() const { return _limits; }
 
-    /// A place for a new client from that group, unless it would be one too many. Refusals are logged, a line a
-    /// minute at most.
+    /// A place for a new client from that group, unless it would be one too many, which may be the place of an idle
+    /// client from elsewhere (see Limits). Refusals, and those closed to make room, are logged, a line a minute at
+    /// most.
     std::optional<Member> admit(const std::string& group);
     /// The channel must leave before it goes, and give back what it has queued first.
     void attach(Member member, SocketChannel& channel);
@@ -42,6 +43,14 @@ public:
     void greet(Member member);
     /// Its next message waits for the turn of its group, which the channel is given with takeTurn().
     void awaitTurn(Member member);
+
+    // LimiterHandshakes.cpp
+
+    /// What the peer has sent for its TLS handshake waits for a handshake turn of its group, which the channel is
+    /// given with takeHandshakeTurn().
+    void awaitHandshake(Member member);
+    /// Its handshake turn, if it has one, is over: the handshake waits for the peer again, or has ended.
+    void endHandshake(Member member);
 
     // LimiterRequests.cpp
 
@@ -72,7 +81,13 @@ private:
     /// What the clients of one group hold.
     struct Share {
         int connections = 0;
+        /// Its clients, the longest idle first.
+        std::list<Client*> byIdleness;
         std::size_t requestBytes = 0;
+        /// Its clients that have a handshake turn or wait in _handshakeTurns, handshakesPerAddress at most; and those
+        /// that wait behind them, the longest waiting first.
+        int handshakes = 0;
+        std::list<Client*> handshakesBeyond;
     };
 
     struct Client {
@@ -83,6 +98,13 @@ private:
         /// In _strangers until its first message.
         std::optional<std::list<Client*>::iterator> stranger;
         std::optional<base::Turns<Client*>::Handle> awaitingTurn;
+        /// In its share's byIdleness.
+        std::list<Client*>::iterator idle;
+        std::int64_t idleSince = 0;
+
+        std::optional<base::Turns<Client*>::Handle> awaitingHandshake;
+        std::optional<std::list<Client*>::iterator> handshakeBeyond;
+        bool isShakingHands = false;
 
         std::size_t held = 0;
         std::size_t working = 0;
@@ -102,9 +124,21 @@ private:
     };
 
     void refuse(const std::string& group, const std::string& reason);
+    /// Closes a client for one from that group, if it holds less than its share of the places.
+    bool makeRoomFor(const Share& share, const std::string& group);
+    Client* longestIdleWhereMostAreHeld() const;
+    /// It is no longer idle.
+    void heard(Client& client);
+    /// One line a minute at most, with a count of those that it did not mention.
+    void logLimit(const std::string& line);
     /// One turn at a time waits on the loop, so that whatever else is ready runs between turns.
     void postTurn();
     void giveTurn();
+
+    // LimiterHandshakes.cpp
+    void lineUpForHandshake(Client& client);
+    void stopHandshake(Client& client);
+    void giveHandshakes();
 
     // LimiterRequests.cpp
     bool isRequestMemorySpent() const { return _heldBytes >= _limits.requestBudget; }
@@ -135,6 +169,10 @@ private:
     base::Turns<Client*> _turns;
     bool _isTurnPosted = false;
 
+    base::Turns<Client*> _handshakeTurns;
+    /// Those that have a handshake turn.
+    int _shakingHands = 0;
+
     /// The longest waited for first.
     std::list<Client*> _unfinished;
     std::size_t _heldBytes = 0;
@@ -149,8 +187,8 @@ private:
     std::size_t _queuedBytes = 0;
     int _behind = 0;
 
-    std::optional<std::int64_t> _lastRefusalLine;
-    int _unloggedRefusals = 0;
+    std::optional<std::int64_t> _lastLimitLine;
+    int _unloggedLimits = 0;
 };
 
 } // namespace net::detail

@@ -25,6 +25,9 @@ void Limiter::hold(Member member, std::size_t bytes, bool anew) {
 
 void Limiter::arrived(Member member, std::size_t bytes) {
     Client& client = *member;
+    // A stranger is idle until it has said something whole.
+    if (!client.stranger)
+        heard(client);
     const std::int64_t now = _clock();
     // What counts is what comes within a stall time, so that a trickle cannot add up to a pace over a long while.
     if (now - client.windowStart >= _limits.stallTime.count())

@@ -101,6 +101,9 @@ void SocketChannel::close() {
     if (std::exchange(_closed, true))
         return;
     leaveLimiter();
+    // It holds the channel, which holds it.
+    if (_handshakeStep)
+        takeHandshakeTurn();
     --_traffic.channels;
     _traffic.sent -= _sent;
     _traffic.received -= _received;
@@ -179,11 +182,38 @@ void SocketChannel::shakeHands(asio::ssl::stream_base::handshake_type role) {
     _secure.emplace(_socket, *_tls);
     if (_server && !expectHost(_secure->native_handle(), _server->host))
         return fail();
+    if (_limiter)
+        _secure->next_layer().takeTurns(
+            TurnTakingSocket::Turns{[this](TurnTakingSocket::Step step) { awaitHandshakeTurn(std::move(step)); },
+                                    [this] { endHandshakeTurn(); }});
     _secure->async_handshake(role, [this, next = then([this] { open(); })](const asio::error_code& error) {
+        _secure->next_layer().takeTurns(std::nullopt);
+        endHandshakeTurn();
         if (const long verdict = SSL_get_verify_result(_secure->native_handle()); _server && verdict != X509_V_OK)
             base::warn("The certificate of ", _server->text(), " is refused: ", X509_verify_cert_error_string(verdict));
         next(error);
     });
+}
+
+void SocketChannel::awaitHandshakeTurn(TurnTakingSocket::Step step) {
+    _handshakeStep = std::move(step);
+    if (_limiter)
+        _limiter->awaitHandshake(_member);
+    else
+        takeHandshakeTurn();
+}
+
+void SocketChannel::takeHandshakeTurn() {
+    // The handshake's work is a task of its own, as the other clients' are.
+    asio::post(_socket.get_executor(), [self = shared_from_this()] {
+        if (const auto step = std::exchange(self->_handshakeStep, nullptr))
+            step(self->isGone() ? asio::error::operation_aborted : asio::error_code());
+    });
+}
+
+void SocketChannel::endHandshakeTurn() {
+    if (_limiter)
+        _limiter->endHandshake(_member);
 }
 
 void SocketChannel::open() {
@@ -227,6 +257,9 @@ void SocketChannel::receive() {
             _waitingForRoom = true;
             return;
         }
+        // An idle client keeps no room for the messages that it has sent, which the budget no longer counts.
+        if (_reader.held() == 0 && !_delivering)
+            _reader.compact();
         _reading = true;
         const std::size_t most = _limiter ? _limiter->readSize() : _chunk.size();
         withStream([this, most](auto& stream) {

@@ -2,6 +2,7 @@
 
 #include "platform/net/EventLoop.h"
 #include "platform/net/detail/Limiter.h"
+#include "platform/net/detail/TurnTakingSocket.h"
 
 #include <asio/ip/tcp.hpp>
 #include <asio/ssl.hpp>
@@ -38,8 +39,10 @@ public:
     bool isWaitingForPeer() const { return _reading; }
     /// Whether the peer has closed its end, although the channel may not have read that far.
     bool hasPeerLeft();
-    /// Its address's turn has come: it handles a message.
+    /// Its group's turn has come: it handles a message.
     void takeTurn();
+    /// Its group's handshake turn has come: the handshake goes on with what the peer has sent.
+    void takeHandshakeTurn();
     /// There is room again for what it reads.
     void resumeReading();
 
@@ -54,6 +57,8 @@ private:
     void onConnected();
     void awaitFirstByte();
     void shakeHands(asio::ssl::stream_base::handshake_type role);
+    void awaitHandshakeTurn(TurnTakingSocket::Step step);
+    void endHandshakeTurn();
     void open();
     void receive();
     void deliver();
@@ -67,7 +72,9 @@ private:
     asio::ip::tcp::resolver _resolver;
     std::optional<Address> _server;
     Tls _tls;
-    std::optional<asio::ssl::stream<Socket&>> _secure;
+    std::optional<asio::ssl::stream<TurnTakingSocket>> _secure;
+    /// What waits for a handshake turn.
+    TurnTakingSocket::Step _handshakeStep;
     Handlers _handlers;
     std::string _peerAddress;
     std::string _peerGroup;

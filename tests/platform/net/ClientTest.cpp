@@ -8,6 +8,7 @@
 #include "tests/testserver/FakeChannel.h"
 #include "tests/testserver/Samples.h"
 #include "tests/testserver/TestServer.h"
+#include "tests/testserver/Tls.h"
 
 #include <gmock/gmock.h>
 

@@ -1,0 +1,76 @@
+#include "platform/base/Clock.h"
+#include "tests/testserver/Peer.h"
+#include "tests/testserver/RawConnection.h"
+#include "tests/testserver/Samples.h"
+#include "tests/testserver/TestServer.h"
+#include "tests/testserver/Tls.h"
+#include "tools/rig/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <list>
+
+namespace net {
+namespace {
+
+using namespace testserver;
+
+class Handshakes : public testing::Test {
+protected:
+    Handshakes() : _identity(makeIdentity(_folder.path() / "server", "IP:127.0.0.1")), server(_identity) {
+        setenv("SSL_CERT_FILE", _identity.certificate.c_str(), 1);
+    }
+
+    void await(const std::function<bool()>& condition) {
+        repeatUntil(condition, [this] { server.poll(); });
+    }
+
+    /// Whether the server has sent it anything.
+    static bool isAnswered(RawConnection& connection) {
+        connection.isClosed();
+        return connection.received() > 0;
+    }
+
+private:
+    drive::TemporaryFolder _folder;
+    Identity _identity;
+
+protected:
+    base::Clock clock;
+    TestServer server;
+};
+
+TEST_F(Handshakes, WaitBeyondTheBoundAndGoOnInTurnByGroupWithinTheGreetingDeadline) {
+    constexpr int CROWD = 200;
+    server.configure([](server::Options& options) {
+        options.limits.handshakes = 1;
+        options.limits.handshakesPerAddress = 1;
+    });
+    std::list<RawConnection> crowd;
+    for (int count = 0; count < CROWD; ++count)
+        crowd.emplace_back(server.address(), "127.0.0.2");
+    RawConnection newcomer(server.address(), "127.0.0.3");
+    await([&] { return server.traffic().channels == CROWD + 1; });
+
+    // The crowd's hellos are there first, and each waits for the last to be handled.
+    const std::string hello = clientHello();
+    for (RawConnection& connection : crowd)
+        connection.write(hello);
+    newcomer.write(hello);
+    await([&] { return isAnswered(newcomer); });
+    EXPECT_LT(std::ranges::count_if(crowd, isAnswered), CROWD / 2);
+    await([&] { return std::ranges::all_of(crowd, isAnswered); });
+
+    // Handshakes that wait for the peer hold up nobody's, and go at the greeting deadline.
+    EventLoop loop;
+    Peer player(loop, server.address(), [this] { server.poll(); });
+    clock.advanceMicros(server.options().limits.greetingDeadline.count() * 1000);
+    await([&] {
+        return newcomer.isClosed() &&
+               std::ranges::all_of(crowd, [](RawConnection& connection) { return connection.isClosed(); });
+    });
+    EXPECT_TRUE(player.ask<Login>(samples::guestLogin()).isGuest);
+}
+
+} // namespace
+} // namespace net
