@@ -7,10 +7,11 @@
 
 namespace testserver {
 
-/// A self-signed certificate for a name such as "IP:127.0.0.1", and its key, written beside each other at that stem.
-net::Identity makeIdentity(const std::filesystem::path& stem, const char* name);
+/// A self-signed certificate for names such as "IP:127.0.0.1,DNS:localhost", with its key, as the files STEM.pem and
+/// STEM.key. The key is on P-256, as the docs make one.
+net::Identity makeIdentity(const std::filesystem::path& stem, const char* names);
 
-/// What a TLS client sends first. A server answers it whoever sends it, as often as it is sent.
+/// What a TLS 1.3 client sends first. A server answers it whoever sends it, as often as it is sent.
 std::string clientHello();
 
 } // namespace testserver

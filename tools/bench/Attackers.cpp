@@ -2,9 +2,9 @@
 
 #include "platform/net/Codec.h"
 #include "tests/testserver/Samples.h"
+#include "tests/testserver/Tls.h"
 
 #include <arpa/inet.h>
-#include <openssl/ssl.h>
 #include <sys/resource.h>
 
 #include <array>
@@ -83,17 +83,7 @@ Bytes halfSent(bool greets) {
 }
 
 Bytes clientHello() {
-    const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> tls(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
-    SSL_CTX_set_min_proto_version(tls.get(), TLS1_3_VERSION);
-    const std::unique_ptr<SSL, void (*)(SSL*)> client(SSL_new(tls.get()), SSL_free);
-    // The client writes to memory, and nothing comes back.
-    BIO* written = BIO_new(BIO_s_mem());
-    SSL_set_bio(client.get(), BIO_new(BIO_s_mem()), written);
-    SSL_set_connect_state(client.get());
-    SSL_do_handshake(client.get());
-    char* bytes = nullptr;
-    const long size = BIO_get_mem_data(written, &bytes);
-    return std::make_shared<const std::string>(bytes, static_cast<std::size_t>(size));
+    return std::make_shared<const std::string>(testserver::clientHello());
 }
 
 Attacker::Attacker(const net::Address& server, const std::string& from, Script script)

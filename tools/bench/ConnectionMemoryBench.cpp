@@ -44,7 +44,7 @@ void serverMemoryPerConnection(benchmark::State& state, Kind kind) {
     const drive::TemporaryFolder folder;
     const net::Identity identity = makeIdentity(folder.path() / "server", "IP:127.0.0.1");
     setenv("SSL_CERT_FILE", identity.certificate.c_str(), 1);
-    const std::string hello = clientHello();
+    const std::string hello = testserver::clientHello();
     const Bytes halfSentFrame = std::make_shared<const std::string>(halfSent(false)->substr(0, 4 + HALF_SENT));
     const Bytes largeRequest = framed({net::ExtensionRequest{"nothing", {{"Text", std::string(LARGE_TEXT, 'x')}}}});
     for ([[maybe_unused]] auto iteration : state) {

@@ -1,9 +1,9 @@
 #include "tools/bench/Siege.h"
 
 #include "platform/net/Codec.h"
-#include "tests/testserver/Certificate.h"
 #include "tests/testserver/Peer.h"
 #include "tests/testserver/Samples.h"
+#include "tests/testserver/Tls.h"
 #include "tools/bench/Attackers.h"
 #include "tools/bench/Measuring.h"
 

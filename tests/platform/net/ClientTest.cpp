@@ -4,7 +4,6 @@
 #include "platform/base/Log.h"
 #include "platform/net/Codec.h"
 #include "platform/net/Network.h"
-#include "tests/testserver/Certificate.h"
 #include "tests/testserver/FakeChannel.h"
 #include "tests/testserver/Samples.h"
 #include "tests/testserver/TestServer.h"

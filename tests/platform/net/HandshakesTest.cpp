@@ -46,10 +46,13 @@ TEST_F(Handshakes, WaitBeyondTheBoundAndGoOnInTurnByGroupWithinTheGreetingDeadli
         options.limits.handshakes = 1;
         options.limits.handshakesPerAddress = 1;
     });
+    // Bare connections, which send a hello of their own making and go no further.
+    Address bare = server.address();
+    bare.alwaysSecure = false;
     std::list<RawConnection> crowd;
     for (int count = 0; count < CROWD; ++count)
-        crowd.emplace_back(server.address(), "127.0.0.2");
-    RawConnection newcomer(server.address(), "127.0.0.3");
+        crowd.emplace_back(bare, "127.0.0.2");
+    RawConnection newcomer(bare, "127.0.0.3");
     await([&] { return server.traffic().channels == CROWD + 1; });
 
     // The crowd's hellos are there first, and each waits for the last to be handled.
