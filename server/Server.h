@@ -32,6 +32,8 @@ struct Options {
     /// Of scrypt, for new accounts.
     int passwordCost = 15;
     std::function<std::int64_t()> date = systemDate;
+    /// The least time between two updates of the lists to the room's members. Changes within it are gathered.
+    std::chrono::milliseconds roomUpdateInterval{1'000};
     /// For whoever listens on the server's behalf to give to net::EventLoop::listen().
     net::Limits limits;
     TrackingLimits tracking;
