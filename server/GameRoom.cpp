@@ -7,7 +7,8 @@
 
 namespace server {
 
-GameRoom::GameRoom(std::string name, std::vector<Score> best) : _name(std::move(name)), _best(std::move(best)) {}
+GameRoom::GameRoom(net::EventLoop& loop, std::string name, std::vector<Score> best, std::chrono::milliseconds interval)
+    : _loop(loop), _name(std::move(name)), _best(std::move(best)), _interval(interval) {}
 
 void GameRoom::join(net::Channel& member) {
     if (!_joinReply)
@@ -25,9 +26,23 @@ void GameRoom::offer(Score score) {
         _best.pop_back();
 
     _joinReply = nullptr;
+    // An update that is already due will carry this change too.
+    if (_nextUpdate.isSet())
+        return;
+    const std::int64_t due = _lastUpdate ? *_lastUpdate + _interval.count() : _loop.now();
+    if (due <= _loop.now())
+        sendUpdate();
+    else
+        _nextUpdate = _loop.at(due, [this] { sendUpdate(); });
+}
+
+void GameRoom::sendUpdate() {
+    if (_members.empty())
+        return;
+    _lastUpdate = _loop.now();
     const net::Frame update = net::encodeReply(net::RoomVariablesUpdate{_name, variables()});
     for (net::Channel* member : _members)
-        member->send(update);
+        member->sendLatest(update, _name);
 }
 
 net::ServerObject GameRoom::variables() const {

@@ -13,7 +13,7 @@ std::int64_t systemDate() {
 
 Server::Server(net::EventLoop& loop, Options options)
     : _loop(loop), _options(std::move(options)), _database(_options.dataFolder, _options.tracking.fileSize),
-      _room(_options.gameName, _database.bestScores(GameRoom::LIST_LENGTH)) {}
+      _room(loop, _options.gameName, _database.bestScores(GameRoom::LIST_LENGTH), _options.roomUpdateInterval) {}
 
 Server::~Server() {
     while (!_sessions.empty())

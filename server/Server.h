@@ -34,6 +34,8 @@ struct Options {
     /// From one address in an hour, however many connections it opens. Past them a sign-up is refused unhashed.
     int signupsPerHour = 20;
     std::function<std::int64_t()> date = systemDate;
+    /// The least time between two updates of the lists to the room's members. Changes within it are gathered.
+    std::chrono::milliseconds roomUpdateInterval{1'000};
     /// For whoever listens on the server's behalf to give to net::EventLoop::listen().
     net::Limits limits;
     TrackingLimits tracking;

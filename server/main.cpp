@@ -52,6 +52,7 @@ struct Units {
     std::uint32_t trackingSize;
     std::uint32_t helloTimeout;
     std::uint32_t requestTimeout;
+    std::uint32_t roomUpdateInterval;
 };
 
 constexpr int MEBIBYTE_BITS = 20;
@@ -73,8 +74,13 @@ int main(int argc, char** argv) {
     const auto seconds = [](std::chrono::milliseconds time) {
         return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::seconds>(time).count());
     };
-    Units units{mebibytes(limits.requestBudget), mebibytes(limits.replyBudget), mebibytes(tracking.fileSize),
-                seconds(limits.greetingDeadline), seconds(limits.requestDeadline)};
+    const auto millis = [](std::chrono::milliseconds time) { return static_cast<std::uint32_t>(time.count()); };
+    Units units{.requestMemory = mebibytes(limits.requestBudget),
+                .replyMemory = mebibytes(limits.replyBudget),
+                .trackingSize = mebibytes(tracking.fileSize),
+                .helloTimeout = seconds(limits.greetingDeadline),
+                .requestTimeout = seconds(limits.requestDeadline),
+                .roomUpdateInterval = millis(options.roomUpdateInterval)};
     const auto byDefault = [](auto value) { return " (" + std::to_string(value) + ")"; };
 
     base::CommandLine commandLine("perkwell-server", "Keeps Perkwell's accounts, high scores and photos.");
@@ -109,8 +115,12 @@ int main(int argc, char** argv) {
                        "Seconds from a request's first byte to its last" + byDefault(units.requestTimeout),
                        units.requestTimeout);
     commandLine.option("--max-signups-per-hour", "N",
-                       "Sign-ups from one IP address in an hour" + byDefault(options.signupsPerHour),
+                       "Sign-ups from one address group in an hour" + byDefault(options.signupsPerHour),
                        options.signupsPerHour);
+    commandLine.option("--room-update-interval", "MS",
+                       "Least milliseconds between two updates of the lists to the room" +
+                           byDefault(units.roomUpdateInterval),
+                       units.roomUpdateInterval);
     commandLine.option("--max-tracking-text", "BYTES",
                        "Kept of a tracked event's text" + byDefault(tracking.textLength), tracking.textLength);
     commandLine.option("--max-tracking-batch", "N",
@@ -133,11 +143,13 @@ int main(int argc, char** argv) {
         refuseBelowOne("--max-reply-memory", units.replyMemory);
         refuseBelowOne("--hello-timeout", units.helloTimeout);
         refuseBelowOne("--request-timeout", units.requestTimeout);
+        refuseBelowOne("--room-update-interval", units.roomUpdateInterval);
         refuseBelowOne("--max-tracking-size", units.trackingSize);
         limits.requestBudget = std::size_t{units.requestMemory} << MEBIBYTE_BITS;
         limits.replyBudget = std::size_t{units.replyMemory} << MEBIBYTE_BITS;
         limits.greetingDeadline = std::chrono::seconds(units.helloTimeout);
         limits.requestDeadline = std::chrono::seconds(units.requestTimeout);
+        options.roomUpdateInterval = std::chrono::milliseconds(units.roomUpdateInterval);
         tracking.fileSize = std::uint64_t{units.trackingSize} << MEBIBYTE_BITS;
         serve(address, identity.key.empty() ? std::nullopt : std::optional(identity), std::move(options));
         return EXIT_SUCCESS;

@@ -21,6 +21,10 @@ public:
     virtual void start(Handlers handlers) = 0;
     /// Frames sent before the connection is up wait for it.
     virtual void send(Frame frame) = 0;
+    /// Sends a frame that only says how something stands now, such as a room's variables: it takes the place of one of
+    /// the same topic that is still unsent, which is out of date, and goes after all that was sent before it. So a
+    /// peer that is behind holds one of a topic, besides one that may be on its way.
+    virtual void sendLatest(Frame frame, const std::string& topic) = 0;
     /// While paused, the peer's messages wait, and in the end so does the peer.
     virtual void setPaused(bool paused) = 0;
     /// Drops what is unsent. No handler is called after this.

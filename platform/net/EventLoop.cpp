@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <list>
+#include <map>
 
 namespace net {
 namespace {
@@ -118,12 +119,51 @@ private:
 struct EventLoop::State {
     explicit State(Clock ticks) : clock(std::move(ticks)) {}
 
+    /// Runs the tasks that are due and were set before it began, and tells how many.
+    int runTimers() {
+        const std::int64_t now = clock();
+        const std::uint64_t setBefore = timersSet;
+        int ran = 0;
+        for (auto due = timers.begin(); due != timers.end() && due->first.time <= now;) {
+            if (due->first.order >= setBefore) {
+                ++due;
+                continue;
+            }
+            const std::function<void()> task = std::move(due->second);
+            timers.erase(due);
+            task();
+            ++ran;
+            // The task may have set or dropped others.
+            due = timers.begin();
+        }
+        return ran;
+    }
+
+    /// While the loop runs, a real timer wakes it for the next task.
+    void wakeForTimers() {
+        if (timers.empty() || (wakeAt && *wakeAt <= timers.begin()->first.time))
+            return;
+        wakeAt = timers.begin()->first.time;
+        wake.expires_after(std::chrono::milliseconds(std::max<std::int64_t>(0, *wakeAt - clock())));
+        wake.async_wait([this](const asio::error_code& cancelled) {
+            if (cancelled)
+                return;
+            wakeAt.reset();
+            runTimers();
+            wakeForTimers();
+        });
+    }
+
     Clock clock;
     Traffic traffic;
     asio::io_context context{1};
     asio::executor_work_guard<asio::io_context::executor_type> keepRunning = asio::make_work_guard(context);
     std::optional<asio::signal_set> signals;
     std::list<Listener> listeners;
+    std::map<Timer::Key, std::function<void()>> timers;
+    std::uint64_t timersSet = 0;
+    asio::steady_timer wake{context};
+    std::optional<std::int64_t> wakeAt;
 };
 
 EventLoop::EventLoop() : EventLoop(steadyMillis) {}
@@ -131,6 +171,37 @@ EventLoop::EventLoop() : EventLoop(steadyMillis) {}
 EventLoop::EventLoop(Clock clock) : _state(std::make_unique<State>(std::move(clock))) {}
 
 EventLoop::~EventLoop() = default;
+
+std::int64_t EventLoop::now() const {
+    return _state->clock();
+}
+
+EventLoop::Timer EventLoop::at(std::int64_t time, std::function<void()> task) {
+    const Timer::Key key{time, _state->timersSet++};
+    _state->timers.emplace(key, std::move(task));
+    _state->wakeForTimers();
+    return {*_state, key};
+}
+
+EventLoop::Timer::Timer(Timer&& other) noexcept : _state(std::exchange(other._state, nullptr)), _key(other._key) {}
+
+EventLoop::Timer& EventLoop::Timer::operator=(Timer&& other) noexcept {
+    if (this != &other) {
+        const Timer dropped(std::move(*this));
+        _state = std::exchange(other._state, nullptr);
+        _key = other._key;
+    }
+    return *this;
+}
+
+EventLoop::Timer::~Timer() {
+    if (_state)
+        _state->timers.erase(_key);
+}
+
+bool EventLoop::Timer::isSet() const {
+    return _state && _state->timers.contains(_key);
+}
 
 Dialer EventLoop::dialer(const Address& server) {
     // Reading the machine's trusted certificates takes a while, so it is done now rather than in a frame.
@@ -166,6 +237,7 @@ bool EventLoop::poll() {
     int handled = 0;
     while (handled < HANDLERS_PER_POLL && _state->context.poll_one() > 0)
         ++handled;
+    handled += _state->runTimers();
     // After the work that was ready, so that what a client sent in time is read before its time is judged.
     for (Listener& listener : _state->listeners)
         listener.sweep();

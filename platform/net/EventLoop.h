@@ -37,12 +37,19 @@ public:
     using Acceptor = std::function<void(std::shared_ptr<Channel>)>;
     /// Milliseconds, which never go back. The deadlines of Limits are kept by it.
     using Clock = std::function<std::int64_t()>;
+    class Timer;
 
     /// On the steady clock of the machine.
     EventLoop();
-    /// Deadlines are kept at each poll, and from time to time while the loop runs.
+    /// Deadlines and timers are kept at each poll, and from time to time while the loop runs.
     explicit EventLoop(Clock clock);
     ~EventLoop();
+
+    /// The time on its clock.
+    std::int64_t now() const;
+    /// Runs the task once the clock has reached that time: at the first poll from then on, or about then while the
+    /// loop runs. A task set by a task runs at a later turn at the earliest.
+    [[nodiscard]] Timer at(std::int64_t time, std::function<void()> task);
 
     /// Beyond loopback the connections are TLS, and the server must show a certificate for its address that this
     /// machine trusts.
@@ -69,6 +76,32 @@ public:
 private:
     struct State;
     std::unique_ptr<State> _state;
+};
+
+/// A task that waits for its time on a loop, and is dropped if this is let go first. The loop must outlive it.
+class EventLoop::Timer {
+public:
+    Timer() = default;
+    Timer(Timer&& other) noexcept;
+    Timer& operator=(Timer&& other) noexcept;
+    ~Timer();
+
+    /// Whether the task waits to run.
+    bool isSet() const;
+
+private:
+    friend class EventLoop;
+    struct Key {
+        std::int64_t time;
+        /// The count of timers set before it.
+        std::uint64_t order;
+        bool operator<(const Key& other) const { return time != other.time ? time < other.time : order < other.order; }
+    };
+
+    Timer(State& state, Key key) : _state(&state), _key(key) {}
+
+    State* _state = nullptr;
+    Key _key{};
 };
 
 } // namespace net

@@ -22,7 +22,7 @@ TEST_F(BadClients, ABadFrameClosesThatOneConnection) {
     EXPECT_EQ(server.traffic().channels, 1);
 }
 
-TEST_F(BadClients, OneThatDoesNotReadIsFirstKeptWaitingAndInTheEndDropped) {
+TEST_F(BadClients, OneThatDoesNotReadIsKeptWaitingButNotClosedForTheRoomsNews) {
     const display::Bitmap photo = samples::photo();
     const auto poster = user("barista");
     poster->call(samples::score(1, &photo));
@@ -38,15 +38,18 @@ TEST_F(BadClients, OneThatDoesNotReadIsFirstKeptWaitingAndInTheEndDropped) {
     }
     EXPECT_LT(server.traffic().received - before - ROUNDS, 60) << "pictures that were loaded for it";
 
-    // Each of these sends it a list of up to 400 kB.
+    // Each of these sends it lists of up to 400 kB, some 40 MiB together, more than the 32 MiB at which what it is
+    // sent unasked would close it; but the latest take the place of those that it has not begun to read.
+    constexpr int CHANGES = 160;
     net::ExtensionRequest score = samples::score(1, &photo);
     ServerObject data = score.parameters.get<ServerObject>("Data").value();
-    for (int points = 2; points < ROUNDS && server.traffic().channels == 2; ++points) {
+    for (int points = 2; points <= CHANGES && server.traffic().channels == 2; ++points) {
         data.put("DataInt", points);
         score.parameters.put("Data", data);
         poster->call(score);
+        wait(server.options().roomUpdateInterval.count());
     }
-    EXPECT_EQ(server.traffic().channels, 1);
+    EXPECT_EQ(server.traffic().channels, 2);
     poster->call(samples::salt("nobody"));
 }
 

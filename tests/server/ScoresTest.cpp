@@ -63,6 +63,8 @@ TEST_F(Scores, TheScorerIsWhoeverIsLoggedInAndEveryoneInTheRoomIsTold) {
     const display::Bitmap photo = samples::photo();
     EXPECT_EQ(post(*second, with(samples::score(500, &photo), "UserID", 1)).get<int>("Rank"), 1);
     EXPECT_EQ(post(*first, samples::score(500)).get<int>("Rank"), 2);
+    // The second change goes out an interval after the first.
+    wait(server.options().roomUpdateInterval.count());
     for (Peer* peer : {second.get(), watcher.get()}) {
         peer->expect<net::RoomVariablesUpdate>();
         const ServerObject lists = peer->expect<net::RoomVariablesUpdate>().changed;

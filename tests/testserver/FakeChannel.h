@@ -39,6 +39,8 @@ public:
         _outgoing.feed(*frame);
         sent.emplace_back(_outgoing.next().value());
     }
+    /// The test takes each frame at once, so none is ever left to replace.
+    void sendLatest(net::Frame frame, const std::string&) override { send(std::move(frame)); }
     void setPaused(bool paused) override { _paused = paused; }
     void close() override { isClosed = true; }
     const std::string& peerGroup() const override { return address; }

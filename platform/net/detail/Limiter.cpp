@@ -132,16 +132,24 @@ void Limiter::queue(Member member, const Frame& frame) {
 }
 
 void Limiter::unqueue(Member member, const Frame& frame) {
+    forget(*member, frame);
+    if (member->queued > 0)
+        member->waitingSince = _clock();
+}
+
+void Limiter::drop(Member member, const Frame& frame) {
+    forget(*member, frame);
+}
+
+void Limiter::forget(Client& client, const Frame& frame) {
     if (const auto queuers = _queuers.find(frame.get()); --queuers->second == 0) {
         _queuers.erase(queuers);
         _queuedBytes -= frame->size();
         _traffic.replyBytes -= static_cast<std::int64_t>(frame->size());
     }
-    member->queued -= frame->size();
-    if (member->queued == 0)
+    client.queued -= frame->size();
+    if (client.queued == 0)
         --_behind;
-    else
-        member->waitingSince = _clock();
 }
 
 void Limiter::sweep() {

@@ -71,8 +71,10 @@ public:
     // Limiter.cpp
 
     void queue(Member member, const Frame& frame);
-    /// Sent, or dropped.
+    /// Written: the client's next answer, if any, is now the one to send.
     void unqueue(Member member, const Frame& frame);
+    /// Dropped unsent, which does not shorten its wait.
+    void drop(Member member, const Frame& frame);
 
     /// Evicts the clients that are past a deadline, and those that have gone while the server was not reading them.
     void sweep();
@@ -154,6 +156,7 @@ private:
     void passPastBudget();
 
     // Limiter.cpp
+    void forget(Client& client, const Frame& frame);
     void makeRoomForReplies();
     static void evict(Client& client);
 

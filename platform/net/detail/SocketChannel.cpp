@@ -10,7 +10,8 @@
 namespace net::detail {
 namespace {
 
-/// A server takes no more requests from a client that is this far behind with reading its answers...
+/// A server takes no more requests from a client that is this far behind with reading its answers, not counting the
+/// frames that say how things stand, which take each other's place...
 constexpr std::size_t BACKLOG_TO_WAIT = 1U << 20U;
 /// ...and what is sent unasked does not pile up beyond this.
 constexpr std::size_t BACKLOG_TO_CLOSE = 32U << 20U;
@@ -73,19 +74,59 @@ void SocketChannel::start(Handlers handlers) {
 }
 
 void SocketChannel::send(Frame frame) {
+    enqueue({std::move(frame), std::nullopt});
+}
+
+void SocketChannel::sendLatest(Frame frame, const std::string& topic) {
+    if (isGone())
+        return;
+    // The stale one gives back its room before the new one takes some.
+    if (const auto stale = std::ranges::find(unsent(), _outbox.end(), topic, &Outgoing::topic); stale != _outbox.end())
+        drop(stale);
+    enqueue({std::move(frame), topic});
+}
+
+void SocketChannel::enqueue(Outgoing outgoing) {
     if (isGone())
         return;
     if (_backlog > BACKLOG_TO_CLOSE && !_server)
         return evict();
     ++_sent;
     ++_traffic.sent;
-    _backlog += frame->size();
-    _outbox.push_back(std::move(frame));
+    _backlog += outgoing.frame->size();
+    if (outgoing.topic)
+        _latestBacklog += outgoing.frame->size();
+    _outbox.push_back(std::move(outgoing));
     // Making room for it may take this very channel.
     if (_limiter)
-        _limiter->queue(_member, _outbox.back());
+        _limiter->queue(_member, _outbox.back().frame);
     if (_open && _outbox.size() == 1 && !isGone())
         write();
+}
+
+SocketChannel::Outbox::iterator SocketChannel::unsent() {
+    return _open && !_outbox.empty() ? std::next(_outbox.begin()) : _outbox.begin();
+}
+
+SocketChannel::Outbox::iterator SocketChannel::drop(const Outbox::iterator& frame) {
+    _backlog -= frame->frame->size();
+    if (frame->topic)
+        _latestBacklog -= frame->frame->size();
+    --_sent;
+    --_traffic.sent;
+    if (_limiter)
+        _limiter->drop(_member, frame->frame);
+    return _outbox.erase(frame);
+}
+
+void SocketChannel::written() {
+    const Outgoing& frame = _outbox.front();
+    _backlog -= frame.frame->size();
+    if (frame.topic)
+        _latestBacklog -= frame.frame->size();
+    if (_limiter)
+        _limiter->unqueue(_member, frame.frame);
+    _outbox.pop_front();
 }
 
 void SocketChannel::setPaused(bool paused) {
@@ -120,18 +161,16 @@ void SocketChannel::evict() {
     // not the message that is being handled, which may be what made this client send too much.
     if (!_delivering)
         _reader = FrameReader(0);
-    const auto unsent = _open && !_outbox.empty() ? std::next(_outbox.begin()) : _outbox.begin();
-    for (auto frame = unsent; frame != _outbox.end(); ++frame)
-        _backlog -= (*frame)->size();
-    _outbox.erase(unsent, _outbox.end());
+    for (auto frame = unsent(); frame != _outbox.end();)
+        frame = drop(frame);
     asio::post(_socket.get_executor(), [self = shared_from_this()] { self->fail(); });
 }
 
 void SocketChannel::leaveLimiter() {
     if (!_limiter)
         return;
-    for (const Frame& frame : _outbox)
-        _limiter->unqueue(_member, frame);
+    for (const Outgoing& outgoing : _outbox)
+        _limiter->drop(_member, outgoing.frame);
     std::exchange(_limiter, nullptr)->leave(_member);
 }
 
@@ -227,7 +266,7 @@ void SocketChannel::open() {
 }
 
 bool SocketChannel::isHeldBack() const {
-    return isGone() || !_open || _paused || (!_server && _backlog > BACKLOG_TO_WAIT);
+    return isGone() || !_open || _paused || (!_server && _backlog - _latestBacklog > BACKLOG_TO_WAIT);
 }
 
 void SocketChannel::receive() {
@@ -327,15 +366,12 @@ bool SocketChannel::hasPeerLeft() {
 void SocketChannel::write() {
     // A failed write closes nothing: the peer's last messages may still be waiting, and reading will find the end.
     const auto onWritten = [this, self = shared_from_this()](const asio::error_code&, std::size_t) {
-        _backlog -= _outbox.front()->size();
-        if (_limiter)
-            _limiter->unqueue(_member, _outbox.front());
-        _outbox.pop_front();
+        written();
         if (!isGone() && !_outbox.empty())
             write();
         receive();
     };
-    withStream([&](auto& stream) { asio::async_write(stream, asio::buffer(*_outbox.front()), onWritten); });
+    withStream([&](auto& stream) { asio::async_write(stream, asio::buffer(*_outbox.front().frame), onWritten); });
 }
 
 void SocketChannel::fail() {

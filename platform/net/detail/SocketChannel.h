@@ -28,6 +28,7 @@ public:
 
     void start(Handlers handlers) override;
     void send(Frame frame) override;
+    void sendLatest(Frame frame, const std::string& topic) override;
     void setPaused(bool paused) override;
     void close() override;
     const std::string& peerGroup() const override { return _peerGroup; }
@@ -47,6 +48,13 @@ public:
     void resumeReading();
 
 private:
+    struct Outgoing {
+        Frame frame;
+        /// Of a frame that only says how something stands now.
+        std::optional<std::string> topic;
+    };
+    using Outbox = std::deque<Outgoing>;
+
     template <typename Step>
     auto then(Step step);
     template <typename Operation>
@@ -62,6 +70,13 @@ private:
     void open();
     void receive();
     void deliver();
+    void enqueue(Outgoing outgoing);
+    /// The frames that have not begun to go: all but the one being written.
+    Outbox::iterator unsent();
+    /// Takes out a frame that has not begun to go.
+    Outbox::iterator drop(const Outbox::iterator& frame);
+    /// Takes out the frame that has gone.
+    void written();
     void write();
     void fail();
     void leaveLimiter();
@@ -81,8 +96,10 @@ private:
 
     std::array<char, Limiter::READ_SIZE> _chunk;
     FrameReader _reader;
-    std::deque<Frame> _outbox;
+    Outbox _outbox;
     std::size_t _backlog = 0;
+    /// Of the frames with a topic, of which there are two at most for each.
+    std::size_t _latestBacklog = 0;
 
     Traffic& _traffic;
     std::int64_t _sent = 0;

@@ -33,6 +33,10 @@ struct Device {
     }
 
     std::vector<int> listedScores() {
+        // Changes that come one after the other reach the room within its interval.
+        rig.wait(static_cast<double>(server.options().roomUpdateInterval.count()));
+        server.poll();
+        server.settle();
         client.getGameVars(samples::GAME, "facesnaphighscores");
         server.settle();
         std::vector<int> scores;
