@@ -35,6 +35,34 @@ TEST(Work, OwnersTakeTurnsAndAJobDroppedBeforeItStartsNeverRuns) {
     EXPECT_LE(std::ranges::find(ran, "player") - ran.begin(), 1) << "the player waits for one job of the flood at most";
 }
 
+TEST(Work, ANewOwnersJobRunsBeforeTheNextJobOfEachBusyOwner) {
+    std::mutex mutex;
+    std::vector<std::string> ran;
+    const auto note = [&](const std::string& name) {
+        const std::lock_guard lock(mutex);
+        ran.push_back(name);
+    };
+    std::promise<void> gate;
+    {
+        Worker worker(1, Worker::AtExit::Finish);
+        worker.add("espresso", [opened = gate.get_future().share()] { opened.wait(); });
+        for (const std::string owner : {"espresso", "latte", "mocha"}) {
+            // The newcomer comes while the last of the busy owners has its first job.
+            worker.add(owner, [&, owner] {
+                note(owner);
+                if (owner == "mocha")
+                    worker.add("newcomer", [&] { note("newcomer"); });
+            });
+            for (int count = 0; count < 3; ++count)
+                worker.add(owner, [&, owner] { note(owner); });
+        }
+        gate.set_value();
+    }
+    ASSERT_EQ(ran.size(), 13);
+    EXPECT_THAT(std::vector(ran.begin(), ran.begin() + 3), testing::ElementsAre("latte", "mocha", "newcomer"))
+        << "the newcomer waits for the job under way only";
+}
+
 /// A server whose clients are the test's own channels, and whose loop runs only when told to.
 struct ClosedClients : testing::Test {
     drive::TemporaryFolder folder;

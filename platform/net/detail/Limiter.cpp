@@ -72,12 +72,16 @@ void Limiter::giveTurn() {
     _isTurnPosted = false;
     if (_turns.empty())
         return;
-    Client& client = *_turns.pop();
+    Client& client = next(_turns);
     client.awaitingTurn.reset();
     // A turn is one message, which may end the channel.
     const auto channel = client.channel->shared_from_this();
     channel->takeTurn();
     postTurn();
+}
+
+Limiter::Client& Limiter::next(base::Turns<Client*>& turns) {
+    return *turns.pop(1, std::chrono::milliseconds(_clock()));
 }
 
 void Limiter::queue(Member member, const Frame& frame) {

@@ -105,6 +105,8 @@ private:
     /// One turn at a time waits on the loop, so that whatever else is ready runs between turns.
     void postTurn();
     void giveTurn();
+    /// Whose turn it is, which counts as one, whatever it takes: a message, or a read for request memory.
+    Client& next(base::Turns<Client*>& turns);
 
     // LimiterRequests.cpp
     bool isRequestMemorySpent() const { return _heldBytes >= _limits.requestBudget; }
