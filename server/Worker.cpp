@@ -1,14 +1,21 @@
 #include "server/Worker.h"
 
 namespace server {
+namespace {
 
-Worker::Worker(int threads, AtExit atExit) : _atExit(atExit) {
+/// Of a thread's time, in milliseconds: a group that has had a second lately is busy, however few jobs it gives at
+/// once.
+constexpr double QUANTUM = 1000;
+
+} // namespace
+
+Worker::Worker(int threads, AtExit atExit) : _atExit(atExit), _jobs(QUANTUM) {
     for (int count = 0; count < threads; ++count)
         _threads.emplace_back([this] { work(); });
 }
 
 Worker::~Worker() {
-    base::Turns<Job> dropped;
+    base::Turns<Job> dropped(QUANTUM);
     const std::lock_guard lock(_mutex);
     _exiting = true;
     if (_atExit == AtExit::Drop) {

@@ -14,8 +14,8 @@
 namespace server {
 
 /// Threads for work that would hold up the network. Owners, the clients' address groups, take turns by the time that
-/// their jobs have taken lately (base::Turns): the one that has had the least goes first, so a newcomer waits for the
-/// jobs under way and no more. An owner's jobs start in the order in which they were given.
+/// their jobs have held a thread lately (base::Turns), so that a newcomer waits for the jobs under way and no more. An
+/// owner's jobs start in the order in which they were given.
 class Worker {
 public:
     /// What becomes of the jobs that have not started when the worker is destroyed.

@@ -10,9 +10,11 @@ namespace {
 using namespace std::chrono_literals;
 using Time = Turns<std::string>::Time;
 
+constexpr double QUANTUM = 10;
+
 /// Turns whose items are their owners' names and numbers, each taken as one of service, on the test's clock.
 struct TakingTurns : testing::Test {
-    Turns<std::string> turns;
+    Turns<std::string> turns{QUANTUM};
     Time now{0};
     std::map<std::string, int> pushed;
 
@@ -21,6 +23,14 @@ struct TakingTurns : testing::Test {
         for (; count > 0; --count)
             handle = turns.push(owner, owner + std::to_string(pushed[owner]++));
         return handle;
+    }
+
+    /// One item at a time, as one client that waits for each answer.
+    void alone(const std::string& owner, int rounds) {
+        for (; rounds > 0; --rounds) {
+            push(owner);
+            take(1);
+        }
     }
 
     std::vector<std::string> take(int count) {
@@ -52,22 +62,36 @@ TEST_F(TakingTurns, ANewcomerGoesBeforeTheNextItemOfEachBusyOwner) {
 }
 
 TEST_F(TakingTurns, WhatAnOwnerHadCountsAfterItsQueueEmptiesAndFadesWithTime) {
-    // One item at a time, as a client that waits for each answer: it is not new each time.
-    for (int round = 0; round < 5; ++round) {
-        push("regular");
-        take(1);
-    }
+    // It is not new each time.
+    alone("regular", 5);
     push("regular");
     push("newcomer");
     EXPECT_THAT(take(2), testing::ElementsAre("newcomer0", "regular5"));
 
     // What was had two memories ago counts for e^2 times less than what is had now.
-    turns.serve("earlier", 20, now);
+    turns.serve("earlier", 100, now);
     now += 2 * Turns<std::string>::MEMORY;
-    turns.serve("lately", 5, now);
+    turns.serve("lately", 20, now);
     push("lately");
     push("earlier");
     EXPECT_THAT(take(2), testing::ElementsAre("earlier0", "lately0"));
+}
+
+TEST_F(TakingTurns, SparseOwnersGoFirstUntilTheyHaveHadAQuantum) {
+    alone("regular", 5);
+    // Two at once, as two clients of one owner: busy, though it has had nothing yet, and it stays so.
+    push("crowd", 2);
+    push("regular");
+    EXPECT_THAT(take(3), testing::ElementsAre("regular5", "crowd0", "crowd1"));
+    push("crowd");
+    push("regular");
+    EXPECT_THAT(take(2), testing::ElementsAre("regular6", "crowd2"));
+
+    // Past its quantum the regular is busy too, and the crowd has had less.
+    alone("regular", 5);
+    push("regular");
+    push("crowd");
+    EXPECT_THAT(take(2), testing::ElementsAre("crowd3", "regular12"));
 }
 
 TEST_F(TakingTurns, TheOrderHoldsOverDays) {
