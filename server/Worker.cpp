@@ -1,14 +1,21 @@
 #include "server/Worker.h"
 
 namespace server {
+namespace {
 
-Worker::Worker(int threads, AtExit atExit) : _atExit(atExit) {
+/// Of a thread's time, in milliseconds: a group that has had a second lately is busy, however few jobs it gives at
+/// once.
+constexpr double QUANTUM = 1000;
+
+} // namespace
+
+Worker::Worker(int threads, AtExit atExit) : _atExit(atExit), _jobs(QUANTUM) {
     for (int count = 0; count < threads; ++count)
         _threads.emplace_back([this] { work(); });
 }
 
 Worker::~Worker() {
-    base::Turns<Job> dropped;
+    base::Turns<Job> dropped(QUANTUM);
     const std::lock_guard lock(_mutex);
     _exiting = true;
     if (_atExit == AtExit::Drop) {
@@ -21,7 +28,7 @@ Worker::~Worker() {
 Worker::Ticket Worker::add(const std::string& owner, std::function<void()> job) {
     const std::lock_guard lock(_mutex);
     const Ticket ticket = ++_lastTicket;
-    _waiting.emplace(ticket, _jobs.push(owner, {ticket, std::move(job)}));
+    _waiting.emplace(ticket, _jobs.push(owner, {ticket, owner, std::move(job)}));
     _changed.notify_one();
     return ticket;
 }
@@ -39,15 +46,23 @@ bool Worker::cancel(Ticket ticket) {
 }
 
 void Worker::work() {
+    using namespace std::chrono;
+    std::unique_lock lock(_mutex);
     while (true) {
-        std::unique_lock lock(_mutex);
         _changed.wait(lock, [this] { return _exiting || !_jobs.empty(); });
         if (_jobs.empty())
             return;
-        const Job job = _jobs.pop();
+        Job job = _jobs.pop();
         _waiting.erase(job.ticket);
         lock.unlock();
-        job.run();
+        const steady_clock::time_point start = steady_clock::now();
+        // What it holds goes with it, unlocked, since that may call back.
+        std::exchange(job.run, nullptr)();
+        lock.lock();
+        // Read under the lock, so that the turns' time does not go back.
+        const steady_clock::time_point end = steady_clock::now();
+        _jobs.serve(job.owner, duration<double, std::milli>(end - start).count(),
+                    duration_cast<milliseconds>(end.time_since_epoch()));
     }
 }
 

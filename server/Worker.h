@@ -6,14 +6,16 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <unordered_map>
 #include <vector>
 
 namespace server {
 
-/// Threads for work that would hold up the network. Owners, the clients' addresses, take turns, so that one with many
-/// jobs waiting holds up the others by one job each; an owner's jobs start in the order in which they were given.
+/// Threads for work that would hold up the network. Owners, the clients' address groups, take turns by the time that
+/// their jobs have held a thread lately (base::Turns), so that a newcomer waits for the jobs under way and no more. An
+/// owner's jobs start in the order in which they were given.
 class Worker {
 public:
     /// What becomes of the jobs that have not started when the worker is destroyed.
@@ -31,6 +33,7 @@ public:
 private:
     struct Job {
         Ticket ticket;
+        std::string owner;
         std::function<void()> run;
     };
 

@@ -95,12 +95,13 @@ int main(int argc, char** argv) {
     commandLine.option("--key", "FILE", "Its private key (PEM)", identity.key);
     commandLine.option("--max-connections", "N", "Clients at once" + byDefault(limits.connections), limits.connections);
     commandLine.option("--max-connections-per-address", "N",
-                       "Clients at once from one IP address" + byDefault(limits.connectionsPerAddress),
+                       "Clients at once from one address group (an IPv6 /64)" + byDefault(limits.connectionsPerAddress),
                        limits.connectionsPerAddress);
     commandLine.option("--max-handshakes", "N", "TLS handshakes worked on at once" + byDefault(limits.handshakes),
                        limits.handshakes);
     commandLine.option("--max-handshakes-per-address", "N",
-                       "TLS handshakes worked on at once for one IP address" + byDefault(limits.handshakesPerAddress),
+                       "TLS handshakes worked on at once for one address group" +
+                           byDefault(limits.handshakesPerAddress),
                        limits.handshakesPerAddress);
     commandLine.option("--max-request-memory", "MIB",
                        "For requests still arriving, all clients together" + byDefault(units.requestMemory),

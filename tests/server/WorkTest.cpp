@@ -7,32 +7,67 @@
 namespace server {
 namespace {
 
-TEST(Work, OwnersTakeTurnsAndAJobDroppedBeforeItStartsNeverRuns) {
-    constexpr int FLOOD = 20;
+/// A worker with one thread, and the names that its jobs have noted, in the order in which they ran.
+struct Work : testing::Test {
     std::mutex mutex;
     std::vector<std::string> ran;
-    const auto note = [&](const std::string& name) {
-        return [&, name] {
+    std::promise<void> gate;
+    std::optional<Worker> worker{std::in_place, 1, Worker::AtExit::Finish};
+
+    std::function<void()> note(const std::string& name) {
+        return [this, name] {
             const std::lock_guard lock(mutex);
             ran.push_back(name);
         };
-    };
-    std::promise<void> gate;
-    {
-        Worker worker(1, Worker::AtExit::Finish);
-        // It holds the one thread, whether it has started yet or not.
-        worker.add("flood", [opened = gate.get_future().share()] { opened.wait(); });
-        for (int count = 0; count < FLOOD; ++count)
-            worker.add("flood", note("flood"));
-        worker.add("player", note("player"));
-        const Worker::Ticket quitter = worker.add("quitter", note("quitter"));
-        EXPECT_TRUE(worker.cancel(quitter));
-        EXPECT_FALSE(worker.cancel(quitter));
-        gate.set_value();
     }
+
+    /// Returns once a job of the owner's holds the thread, until the gate opens.
+    void holdThread(const std::string& owner) {
+        const auto started = std::make_shared<std::promise<void>>();
+        worker->add(owner, [started, opened = gate.get_future().share()] {
+            started->set_value();
+            opened.wait();
+        });
+        started->get_future().wait();
+    }
+
+    void runAll() {
+        gate.set_value();
+        worker.reset();
+    }
+};
+
+TEST_F(Work, OwnersTakeTurnsAndAJobDroppedBeforeItStartsNeverRuns) {
+    constexpr int FLOOD = 20;
+    holdThread("flood");
+    for (int count = 0; count < FLOOD; ++count)
+        worker->add("flood", note("flood"));
+    worker->add("player", note("player"));
+    const Worker::Ticket quitter = worker->add("quitter", note("quitter"));
+    EXPECT_TRUE(worker->cancel(quitter));
+    EXPECT_FALSE(worker->cancel(quitter));
+    runAll();
     ASSERT_EQ(ran.size(), FLOOD + 1);
     EXPECT_EQ(std::ranges::count(ran, "quitter"), 0);
     EXPECT_LE(std::ranges::find(ran, "player") - ran.begin(), 1) << "the player waits for one job of the flood at most";
+}
+
+TEST_F(Work, ANewOwnersJobRunsBeforeTheNextJobOfEachBusyOwner) {
+    holdThread("espresso");
+    for (const std::string owner : {"espresso", "latte", "mocha"}) {
+        // The newcomer comes while the last of the busy owners has its first job.
+        worker->add(owner, [this, owner, &adding = *worker] {
+            note(owner)();
+            if (owner == "mocha")
+                adding.add("newcomer", note("newcomer"));
+        });
+        for (int count = 0; count < 3; ++count)
+            worker->add(owner, note(owner));
+    }
+    runAll();
+    ASSERT_EQ(ran.size(), 13);
+    EXPECT_THAT(std::vector(ran.begin(), ran.begin() + 3), testing::ElementsAre("latte", "mocha", "newcomer"))
+        << "the newcomer waits for the job under way only";
 }
 
 /// A server whose clients are the test's own channels, and whose loop runs only when told to.

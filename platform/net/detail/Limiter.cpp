@@ -7,11 +7,14 @@ namespace net::detail {
 namespace {
 
 constexpr std::int64_t LIMIT_LINE_INTERVAL = 60'000;
+/// A group that has had so many turns lately is busy, however few it asks for at once.
+constexpr double TURNS_QUANTUM = 100;
 
 } // namespace
 
 Limiter::Limiter(const Limits& limits, EventLoop::Clock clock, Traffic& traffic, Post post)
-    : _limits(limits), _clock(std::move(clock)), _traffic(traffic), _post(std::move(post)) {}
+    : _limits(limits), _clock(std::move(clock)), _traffic(traffic), _post(std::move(post)), _turns(TURNS_QUANTUM),
+      _handshakeTurns(TURNS_QUANTUM), _waitingForRoom(TURNS_QUANTUM) {}
 
 std::optional<Limiter::Member> Limiter::admit(const std::string& group) {
     Share& share = _groups[group];
@@ -110,12 +113,16 @@ void Limiter::giveTurn() {
     _isTurnPosted = false;
     if (_turns.empty())
         return;
-    Client& client = *_turns.pop();
+    Client& client = next(_turns);
     client.awaitingTurn.reset();
     // A turn is one message, which may end the channel.
     const auto channel = client.channel->shared_from_this();
     channel->takeTurn();
     postTurn();
+}
+
+Limiter::Client& Limiter::next(base::Turns<Client*>& turns) {
+    return *turns.pop(1, std::chrono::milliseconds(_clock()));
 }
 
 void Limiter::queue(Member member, const Frame& frame) {

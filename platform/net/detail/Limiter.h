@@ -136,6 +136,9 @@ private:
     /// One turn at a time waits on the loop, so that whatever else is ready runs between turns.
     void postTurn();
     void giveTurn();
+    /// Whose turn it is, which counts as one, whatever it takes: a message, a step of a handshake, or a read for
+    /// request memory.
+    Client& next(base::Turns<Client*>& turns);
 
     // LimiterHandshakes.cpp
     void lineUpForHandshake(Client& client);

@@ -51,7 +51,7 @@ void Limiter::stopHandshake(Client& client) {
 
 void Limiter::giveHandshakes() {
     while (_shakingHands < _limits.handshakes && !_handshakeTurns.empty()) {
-        Client& client = *_handshakeTurns.pop();
+        Client& client = next(_handshakeTurns);
         client.awaitingHandshake.reset();
         client.isShakingHands = true;
         ++_shakingHands;

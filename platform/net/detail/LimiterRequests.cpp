@@ -123,7 +123,7 @@ void Limiter::onRoomMade() {
         return;
     // As many as the room takes, each reading at most a chunk before it asks again, in turn by group.
     for (std::size_t room = _limits.requestBudget - _heldBytes; !_waitingForRoom.empty();) {
-        wake(*_waitingForRoom.pop());
+        wake(next(_waitingForRoom));
         if (room <= READ_SIZE)
             break;
         room -= READ_SIZE;
@@ -152,7 +152,7 @@ bool Limiter::isStalled(const Client& client, std::int64_t now) const {
 void Limiter::passPastBudget() {
     if (_pastBudget || _waitingForRoom.empty() || !isRequestMemorySpent())
         return;
-    _pastBudget = _waitingForRoom.pop();
+    _pastBudget = &next(_waitingForRoom);
     wake(*_pastBudget);
 }
 
