@@ -23,6 +23,9 @@ using detail::SocketChannel;
 /// Enough for a few pictures, and little enough that a peer that never stops sending cannot hold up a frame.
 constexpr int HANDLERS_PER_POLL = 128;
 constexpr std::chrono::milliseconds ACCEPT_RETRY_DELAY(100);
+/// Connections taken from the system's queue in one go: enough to keep it short, and few enough that the loop's other
+/// work goes on between them.
+constexpr int ACCEPTS_AT_ONCE = 512;
 /// Deadlines are kept to within a tenth of the shorter, and no more closely than this.
 constexpr std::chrono::milliseconds MIN_SWEEP_INTERVAL(10);
 constexpr std::chrono::milliseconds MAX_SWEEP_INTERVAL(1000);
@@ -67,6 +70,8 @@ public:
                                                  asio::post(executor, std::move(task));
                                              })),
           _onAccept(std::move(onAccept)) {
+        // So that accept() can empty the system's queue without waiting.
+        _acceptor.non_blocking(true);
         accept();
         sweepLater();
     }
@@ -83,14 +88,28 @@ private:
                 _retry.async_wait([this](const asio::error_code&) { accept(); });
                 return;
             }
-            asio::error_code gone;
-            const auto peer = socket.remote_endpoint(gone).address();
-            // A refused client is closed with its socket.
-            if (const auto member = gone ? std::nullopt : _limiter->admit(addressGroup(peer.to_string())))
-                _onAccept(std::make_shared<SocketChannel>(std::move(socket), std::nullopt, _tls, _traffic, _limiter,
-                                                          *member));
+            take(std::move(socket));
+            // Those waiting in the system's queue are taken at once, so that a client waits there only for the
+            // accepting of those ahead of it, not for the work that they make: that is shared out by group here.
+            for (int more = 1; more < ACCEPTS_AT_ONCE; ++more) {
+                tcp::socket next(_acceptor.get_executor());
+                asio::error_code none;
+                _acceptor.accept(next, none);
+                if (none)
+                    break;
+                take(std::move(next));
+            }
             accept();
         });
+    }
+
+    void take(tcp::socket socket) {
+        asio::error_code gone;
+        const auto peer = socket.remote_endpoint(gone).address();
+        // A refused client is closed with its socket.
+        if (const auto member = gone ? std::nullopt : _limiter->admit(addressGroup(peer.to_string())))
+            _onAccept(
+                std::make_shared<SocketChannel>(std::move(socket), std::nullopt, _tls, _traffic, _limiter, *member));
     }
 
     void sweepLater() {

@@ -23,7 +23,8 @@ constexpr int SCORES = 100'000;
 constexpr int LISTED_POINTS = 1'000'000;
 constexpr int REQUESTS = 400;
 
-/// One user, whose photo scores fill the list, and a long tail of plain scores.
+/// One user, whose photo scores fill the list, and a long tail of plain scores of others, each of whom keeps its best
+/// hundred as the server would.
 void fill(const std::filesystem::path& data, net::EventLoop& loop) {
     {
         const auto program = ServerProcess::serving(data);
@@ -35,9 +36,17 @@ void fill(const std::filesystem::path& data, net::EventLoop& loop) {
             peer.call(samples::score(LISTED_POINTS, &photo));
     }
     SQLite::Database scores((data / "scores.db").string(), SQLite::OPEN_READWRITE);
+    SQLite::Statement others(scores, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1) "
+                                     "INSERT INTO users (name, email, password_salt, scrypt_salt, scrypt_cost, "
+                                     "scrypt_key) SELECT 'other' || i, 'other' || i || '@example.com', '', x'', 0, x'' "
+                                     "FROM n");
+    others.bind(1, SCORES / server::Database::SCORES_PER_ACCOUNT);
+    others.exec();
     SQLite::Statement tail(scores, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1) "
-                                   "INSERT INTO scores (user, points, date) SELECT 1, 1 + i * 7919 % ?1, 0 FROM n");
+                                   "INSERT INTO scores (user, points, date) SELECT 2 + i % ?2, 1 + i * 7919 % ?1, 0 "
+                                   "FROM n");
     tail.bind(1, SCORES);
+    tail.bind(2, SCORES / server::Database::SCORES_PER_ACCOUNT);
     tail.exec();
 }
 

@@ -45,8 +45,9 @@ std::function<Bytes()> loginsInTurn() {
     };
 }
 
+/// From an attacker's address: they are the attackers' accounts, and the new player's address has done nothing.
 void signUpLoginAccounts(Siege& siege) {
-    Stranger registrar(siege.address(), "127.0.0.1", siege.turner());
+    Stranger registrar(siege.address(), FIRST, siege.turner());
     for (int account = 0; account < LOGIN_ACCOUNTS; ++account)
         registrar.call(samples::signup("intruder" + std::to_string(account)));
 }

@@ -209,7 +209,7 @@ void SocketChannel::onConnected() {
 void SocketChannel::awaitFirstByte() {
     _socket.async_receive(asio::buffer(_chunk, 1), Socket::message_peek, then([this](std::size_t) {
                               if (_tls && _chunk[0] == TLS_HANDSHAKE_RECORD)
-                                  shakeHands(asio::ssl::stream_base::server);
+                                  awaitFirstHandshakeTurn();
                               else if (!_peerAddress.empty() && isLoopback(_peerAddress))
                                   open();
                               else
@@ -217,14 +217,25 @@ void SocketChannel::awaitFirstByte() {
                           }));
 }
 
-void SocketChannel::shakeHands(asio::ssl::stream_base::handshake_type role) {
+void SocketChannel::awaitFirstHandshakeTurn() {
+    // What TLS takes of memory is made only in the turn, so that those who wait hold no more than their socket.
+    awaitHandshakeTurn([this](const asio::error_code& error) {
+        if (error)
+            fail();
+        else
+            shakeHands(asio::ssl::stream_base::server, true);
+    });
+}
+
+void SocketChannel::shakeHands(asio::ssl::stream_base::handshake_type role, bool hasTurn) {
     _secure.emplace(_socket, *_tls);
     if (_server && !expectHost(_secure->native_handle(), _server->host))
         return fail();
     if (_limiter)
         _secure->next_layer().takeTurns(
             TurnTakingSocket::Turns{[this](TurnTakingSocket::Step step) { awaitHandshakeTurn(std::move(step)); },
-                                    [this] { endHandshakeTurn(); }});
+                                    [this] { endHandshakeTurn(); }},
+            hasTurn);
     _secure->async_handshake(role, [this, next = then([this] { open(); })](const asio::error_code& error) {
         _secure->next_layer().takeTurns(std::nullopt);
         endHandshakeTurn();

@@ -64,7 +64,10 @@ private:
     void learnPeerAddress();
     void onConnected();
     void awaitFirstByte();
-    void shakeHands(asio::ssl::stream_base::handshake_type role);
+    /// A server's end, whose first bytes are a TLS record.
+    void awaitFirstHandshakeTurn();
+    /// `hasTurn` when it starts in a handshake turn of its own.
+    void shakeHands(asio::ssl::stream_base::handshake_type role, bool hasTurn = false);
     void awaitHandshakeTurn(TurnTakingSocket::Step step);
     void endHandshakeTurn();
     void open();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace net::detail {
 
@@ -27,8 +28,11 @@ public:
 
     explicit TurnTakingSocket(Socket& socket) : _socket(socket) {}
 
-    /// From now on; none: no longer.
-    void takeTurns(std::optional<Turns> turns) { _turns = std::move(turns); }
+    /// From now on; none: no longer. With `hasTurn`, the first read is in a turn that it has already.
+    void takeTurns(std::optional<Turns> turns, bool hasTurn = false) {
+        _turns = std::move(turns);
+        _hasTurn = hasTurn;
+    }
 
     executor_type get_executor() { return _socket.get_executor(); }
     lowest_layer_type& lowest_layer() { return _socket.lowest_layer(); }
@@ -37,7 +41,7 @@ public:
     template <typename Buffers, typename Handler>
     void async_read_some(const Buffers& buffers, Handler&& handler) {
         // An empty read is how the stream runs a handler later, as if posted.
-        if (!_turns || asio::buffer_size(buffers) == 0)
+        if (!_turns || asio::buffer_size(buffers) == 0 || std::exchange(_hasTurn, false))
             return _socket.async_read_some(buffers, std::forward<Handler>(handler));
         _turns->end();
         // Shared, because the step must be copyable.
@@ -57,6 +61,7 @@ public:
 private:
     Socket& _socket;
     std::optional<Turns> _turns;
+    bool _hasTurn = false;
 };
 
 } // namespace net::detail
