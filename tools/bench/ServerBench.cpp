@@ -23,6 +23,10 @@ constexpr int SCORES = 100'000;
 constexpr int LISTED_POINTS = 1'000'000;
 constexpr int REQUESTS = 400;
 
+std::string regular(std::size_t index) {
+    return "regular" + std::to_string(index);
+}
+
 /// One user, whose photo scores fill the list, and a long tail of plain scores of others, each of whom keeps its best
 /// hundred as the server would.
 void fill(const std::filesystem::path& data, net::EventLoop& loop) {
@@ -30,6 +34,9 @@ void fill(const std::filesystem::path& data, net::EventLoop& loop) {
         const auto program = ServerProcess::serving(data);
         Peer peer(loop, program.address());
         peer.call(samples::signup("barista"));
+        // One for each who logs in over and over, since logins to one account side by side would shut it.
+        for (int account = 0; account < LOGGING_IN; ++account)
+            peer.call(samples::signup(regular(account)));
         peer.ask<net::Login>(samples::login("barista"));
         const display::Bitmap photo = samples::photo();
         for (int count = 0; count < server::GameRoom::LIST_LENGTH; ++count)
@@ -62,7 +69,7 @@ public:
         enter(_probe.emplace(_loop, _program->address(), [this] { keepLoggingIn(); }), samples::login("barista"));
 
         for (auto peer = _crowd.begin(); withLogins && _loggingIn.size() < LOGGING_IN; ++peer)
-            _loggingIn.emplace_back(&*peer)->send(samples::login("barista"));
+            _loggingIn.emplace_back(&*peer)->send(samples::login(regular(_loggingIn.size() - 1)));
     }
 
     /// The client whose waits are measured.
@@ -75,10 +82,10 @@ private:
     }
 
     void keepLoggingIn() {
-        for (Peer* peer : _loggingIn) {
-            if (peer->hasNews()) {
-                peer->expect<net::Login>();
-                peer->send(samples::login("barista"));
+        for (std::size_t index = 0; index < _loggingIn.size(); ++index) {
+            if (Peer& peer = *_loggingIn[index]; peer.hasNews()) {
+                peer.expect<net::Login>();
+                peer.send(samples::login(regular(index)));
             }
         }
     }
