@@ -100,5 +100,17 @@ TEST_F(Ceilings, AFullServerClosesTheLongestIdleConnectionWhereMostAreHeldForAGr
         log, ElementsAre(AllOf(HasSubstr("Closed a connection from 127.0.0.2, idle for 3 s"), HasSubstr("127.0.0.4"))));
 }
 
+using Accepting = ServerTest;
+
+// So that a newcomer waits there only while those ahead of it are accepted, not for a turn of the loop for each.
+TEST_F(Accepting, TheConnectionsWaitingInTheSystemsQueueAreTakenTogether) {
+    constexpr int WAITING = 300;
+    std::list<RawConnection> waiting;
+    for (int count = 0; count < WAITING; ++count)
+        waiting.emplace_back(server.address(), count % 2 == 0 ? "127.0.0.2" : "127.0.0.3");
+    server.poll();
+    EXPECT_EQ(server.traffic().channels, WAITING);
+}
+
 } // namespace
 } // namespace server
