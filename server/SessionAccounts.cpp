@@ -72,12 +72,12 @@ void Session::signUp(const net::ServerObject& request) {
     const std::string email = request.get<std::string>("Email").value_or("");
     if (!isUserName(name) || !isHash(hash) || !isSalt(salt) || !isEmail(email))
         return send(signupReply("FAILED"));
-    const std::string& address = _channel->peerGroup();
+    const std::string& group = _channel->peerGroup();
     const std::int64_t now = _server._options.date();
-    if (_server._signupQuota.left(address, now) == 0)
+    if (_server._signupQuota.left(group, now) == 0)
         return send(signupReply("FAILED"));
     // Counted from the moment it is sent to be hashed, so that sign-ups side by side cannot pass the pace.
-    _server._signupQuota.use(address, 1, now);
+    _server._signupQuota.use(group, 1, now);
 
     const auto store = [this, name, salt, email](const Verifier& verifier) {
         const Account account{.name = name, .passwordSalt = salt, .verifier = verifier};

@@ -21,10 +21,10 @@ namespace net {
 ///
 /// When the memory for answers is spent, the client that has waited the longest for its answers to be read is closed.
 struct Limits {
-    /// Open connections, in all and from one IP address.
+    /// Open connections, in all and from one address group.
     int connections = 4096;
     int connectionsPerAddress = 256;
-    /// TLS handshakes that the server works on at once, in all and of one IP address's group. A handshake takes one
+    /// TLS handshakes that the server works on at once, in all and of one address group. A handshake takes one
     /// while the server handles what the peer has sent, which is where its cost lies, and none while it waits for the
     /// peer. The rest wait, in turn by group, and within the greeting deadline.
     int handshakes = 16;

@@ -34,13 +34,9 @@ constexpr auto QUIET_FOR = 2s;
 /// Above all that the attacker reaches.
 constexpr int PHOTO_POINTS = 100'000'000;
 /// The guests' addresses are neither the attackers' nor the players'.
-constexpr int GUEST_ADDRESSES = 8;
+const Origins GUESTS_FROM{"127.0.1.1", 8};
 /// Of each guest's messages, in one turn.
 constexpr int GUEST_READS = 16;
-
-std::string guestAddress(int index) {
-    return "127.0.1." + std::to_string(1 + index % GUEST_ADDRESSES);
-}
 
 /// The points of the last score in the plain list of the news; none for other messages.
 std::optional<int> lastListed(const std::string& message) {
@@ -56,8 +52,8 @@ class Audience {
 public:
     Audience(Siege& siege, int size) {
         for (int index = 0; index < size; ++index) {
-            Stranger& guest =
-                *_guests.emplace_back(std::make_unique<Stranger>(siege.address(), guestAddress(index), siege.turner()));
+            Stranger& guest = *_guests.emplace_back(
+                std::make_unique<Stranger>(siege.address(), GUESTS_FROM.at(index), siege.turner()));
             guest.ask<net::Login>(samples::guestLogin());
             guest.ask<net::RoomJoin>(net::JoinRoomRequest{samples::GAME});
         }

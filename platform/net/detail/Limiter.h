@@ -31,10 +31,15 @@ public:
 
     const Limits& limits() const { return _limits; }
 
+    // LimiterPlaces.cpp
+
     /// A place for a new client from that group, unless it would be one too many, which may be the place of an idle
     /// client from elsewhere (see Limits). Refusals, and those closed to make room, are logged, a line a minute at
     /// most.
     std::optional<Member> admit(const std::string& group);
+
+    // Limiter.cpp
+
     /// The channel must leave before it goes, and give back what it has queued first.
     void attach(Member member, SocketChannel& channel);
     void leave(Member member);
@@ -125,6 +130,7 @@ private:
         std::int64_t waitingSince = 0;
     };
 
+    // LimiterPlaces.cpp
     void refuse(const std::string& group, const std::string& reason);
     /// Closes a client for one from that group, if it holds less than its share of the places.
     bool makeRoomFor(const Share& share, const std::string& group);
@@ -133,6 +139,8 @@ private:
     void heard(Client& client);
     /// One line a minute at most, with a count of those that it did not mention.
     void logLimit(const std::string& line);
+
+    // Limiter.cpp
     /// One turn at a time waits on the loop, so that whatever else is ready runs between turns.
     void postTurn();
     void giveTurn();
@@ -159,7 +167,6 @@ private:
     void passPastBudget();
 
     // Limiter.cpp
-    void forget(Client& client, const Frame& frame);
     void makeRoomForReplies();
     static void evict(Client& client);
 

@@ -108,10 +108,14 @@ SocketChannel::Outbox::iterator SocketChannel::unsent() {
     return _open && !_outbox.empty() ? std::next(_outbox.begin()) : _outbox.begin();
 }
 
+void SocketChannel::uncount(const Outgoing& outgoing) {
+    _backlog -= outgoing.frame->size();
+    if (outgoing.topic)
+        _latestBacklog -= outgoing.frame->size();
+}
+
 SocketChannel::Outbox::iterator SocketChannel::drop(const Outbox::iterator& frame) {
-    _backlog -= frame->frame->size();
-    if (frame->topic)
-        _latestBacklog -= frame->frame->size();
+    uncount(*frame);
     --_sent;
     --_traffic.sent;
     if (_limiter)
@@ -121,9 +125,7 @@ SocketChannel::Outbox::iterator SocketChannel::drop(const Outbox::iterator& fram
 
 void SocketChannel::written() {
     const Outgoing& frame = _outbox.front();
-    _backlog -= frame.frame->size();
-    if (frame.topic)
-        _latestBacklog -= frame.frame->size();
+    uncount(frame);
     if (_limiter)
         _limiter->unqueue(_member, frame.frame);
     _outbox.pop_front();

@@ -76,6 +76,8 @@ private:
     void enqueue(Outgoing outgoing);
     /// The frames that have not begun to go: all but the one being written.
     Outbox::iterator unsent();
+    /// What a frame that leaves the outbox no longer holds of the backlog.
+    void uncount(const Outgoing& outgoing);
     /// Takes out a frame that has not begun to go.
     Outbox::iterator drop(const Outbox::iterator& frame);
     /// Takes out the frame that has gone.
