@@ -35,6 +35,14 @@ public:
         ++_byAccount.write(userId, now);
     }
 
+    /// The guess was never checked, because its client left before the check began: it is taken back.
+    void takeBack(int userId, const std::string& address, std::int64_t now) {
+        for (int* failures : {_byAddress.find({userId, address}, now), _byAccount.find(userId, now)}) {
+            if (failures && *failures > 0)
+                --*failures;
+        }
+    }
+
     /// The guess was right after all: it is taken back, and the address's run of wrong ones ends.
     void noteSuccess(int userId, const std::string& address, std::int64_t now) {
         _byAddress.erase({userId, address});

@@ -31,8 +31,10 @@ struct Options {
     std::string gameName = "Perkwell";
     /// Of scrypt, for new accounts.
     int passwordCost = 15;
-    /// From one address in an hour, however many connections it opens. Past them a sign-up is refused unhashed.
+    /// From one address group in an hour, however many connections it opens, and from all the groups of one network
+    /// together. Past either a sign-up is refused unhashed.
     int signupsPerHour = 20;
+    int networkSignupsPerHour = 200;
     std::function<std::int64_t()> date = systemDate;
     /// The least time between two updates of the lists to the room's members. Changes within it are gathered.
     std::chrono::milliseconds roomUpdateInterval{1'000};
@@ -65,6 +67,7 @@ private:
     Lockout _lockout;
     Quota _trackingQuota{_options.tracking.eventsPerMinute, Quota::MINUTE};
     Quota _signupQuota{_options.signupsPerHour, Quota::HOUR};
+    Quota _networkSignupQuota{_options.networkSignupsPerHour, Quota::HOUR};
     /// Whether tracking.db has been found full, which is said once.
     bool _isTrackingFull = false;
     std::unordered_set<std::shared_ptr<Session>> _sessions;

@@ -15,8 +15,11 @@ void Session::close() {
     if (std::exchange(_closed, true))
         return;
     // The job holds the session too, as the server does until it is let go.
-    if (_worker && _worker->cancel(_job))
+    if (_worker && _worker->cancel(_job)) {
+        if (_ifDropped)
+            _ifDropped();
         endWait();
+    }
     leave();
 }
 

@@ -68,9 +68,10 @@ private:
     std::optional<User> _user;
     Visit _visit;
     int _waits = 0;
-    /// The last job given to a worker, which may not have started.
+    /// The last job given to a worker, which may not have started, and what is taken back if it is dropped unstarted.
     Worker* _worker = nullptr;
     Worker::Ticket _job = 0;
+    std::function<void()> _ifDropped;
 };
 
 template <typename Job, typename Then>
@@ -79,7 +80,8 @@ void Session::await(Worker& worker, net::Reply onFailure, Job job, Then then) {
         return;
     beginWait();
     _worker = &worker;
-    _job = worker.add(_channel->peerGroup(),
+    _ifDropped = nullptr;
+    _job = worker.add({_channel->peerNetwork(), _channel->peerGroup()},
                       [self = shared_from_this(), &loop = _server._loop, onFailure = std::move(onFailure),
                        job = std::move(job), then = std::move(then)]() mutable {
                           std::optional<std::invoke_result_t<Job&>> result;

@@ -73,11 +73,13 @@ void Session::signUp(const net::ServerObject& request) {
     if (!isUserName(name) || !isHash(hash) || !isSalt(salt) || !isEmail(email))
         return send(signupReply("FAILED"));
     const std::string& group = _channel->peerGroup();
+    const std::string& network = _channel->peerNetwork();
     const std::int64_t now = _server._options.date();
-    if (_server._signupQuota.left(group, now) == 0)
+    if (_server._signupQuota.left(group, now) == 0 || _server._networkSignupQuota.left(network, now) == 0)
         return send(signupReply("FAILED"));
     // Counted from the moment it is sent to be hashed, so that sign-ups side by side cannot pass the pace.
     _server._signupQuota.use(group, 1, now);
+    _server._networkSignupQuota.use(network, 1, now);
 
     const auto store = [this, name, salt, email](const Verifier& verifier) {
         const Account account{.name = name, .passwordSalt = salt, .verifier = verifier};
@@ -118,15 +120,19 @@ void Session::checkPassword(const Account& account, const std::string& password)
     const auto matches = [password, verifier = account.verifier] {
         return net::equalSecrets(net::scrypt(password, verifier.salt, verifier.cost), verifier.key);
     };
-    // Wrong until proved right, even if the answer never comes.
-    _server._lockout.noteGuess(account.id, _channel->peerGroup(), _server._options.date());
+    // Wrong until proved right, even if the answer never comes; but a check that never ran was no guess.
+    const std::string& address = _channel->peerGroup();
+    _server._lockout.noteGuess(account.id, address, _server._options.date());
     await(_server._hashing, net::LoginError{"ERROR"}, matches,
-          [this, user = User{account.name, account.id}, address = _channel->peerGroup()](bool isRight) {
+          [this, user = User{account.name, account.id}, address](bool isRight) {
               if (!isRight)
                   return send(net::LoginError{"BADUSRPWD"});
               _server._lockout.noteSuccess(user.id, address, _server._options.date());
               rememberAndAdmit(user);
           });
+    _ifDropped = [&lockout = _server._lockout, id = account.id, address, date = _server._options.date] {
+        lockout.takeBack(id, address, date());
+    };
 }
 
 void Session::rememberAndAdmit(User user) {

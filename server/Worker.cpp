@@ -3,8 +3,8 @@
 namespace server {
 namespace {
 
-/// Of a thread's time, in milliseconds: a group that has had a second lately is busy, however few jobs it gives at
-/// once.
+/// Of a thread's time, in milliseconds: a group, or a network, that has had a second more than those that wait beside
+/// it is busy, however few jobs it gives at once.
 constexpr double QUANTUM = 1000;
 
 } // namespace
@@ -25,7 +25,7 @@ Worker::~Worker() {
     _changed.notify_all();
 }
 
-Worker::Ticket Worker::add(const std::string& owner, std::function<void()> job) {
+Worker::Ticket Worker::add(const base::TurnOwner& owner, std::function<void()> job) {
     const std::lock_guard lock(_mutex);
     const Ticket ticket = ++_lastTicket;
     _waiting.emplace(ticket, _jobs.push(owner, {ticket, owner, std::move(job)}));
@@ -59,10 +59,7 @@ void Worker::work() {
         // What it holds goes with it, unlocked, since that may call back.
         std::exchange(job.run, nullptr)();
         lock.lock();
-        // Read under the lock, so that the turns' time does not go back.
-        const steady_clock::time_point end = steady_clock::now();
-        _jobs.serve(job.owner, duration<double, std::milli>(end - start).count(),
-                    duration_cast<milliseconds>(end.time_since_epoch()));
+        _jobs.serve(job.owner, duration<double, std::milli>(steady_clock::now() - start).count());
     }
 }
 

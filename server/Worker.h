@@ -13,9 +13,9 @@
 
 namespace server {
 
-/// Threads for work that would hold up the network. Owners, the clients' address groups, take turns by the time that
-/// their jobs have held a thread lately (base::Turns), so that a newcomer waits for the jobs under way and no more. An
-/// owner's jobs start in the order in which they were given.
+/// Threads for work that would hold up the network. Owners, the clients' address groups within their networks, take
+/// turns by the time that their jobs have held a thread against those that waited beside them (base::Turns), so that a
+/// newcomer waits for the jobs under way and no more. An owner's jobs start in the order in which they were given.
 class Worker {
 public:
     /// What becomes of the jobs that have not started when the worker is destroyed.
@@ -26,14 +26,14 @@ public:
     ~Worker();
 
     /// The job must not throw.
-    Ticket add(const std::string& owner, std::function<void()> job);
+    Ticket add(const base::TurnOwner& owner, std::function<void()> job);
     /// Drops the job unless it has started, and tells whether it did. The job is destroyed on this thread.
     bool cancel(Ticket ticket);
 
 private:
     struct Job {
         Ticket ticket;
-        std::string owner;
+        base::TurnOwner owner;
         std::function<void()> run;
     };
 

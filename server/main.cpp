@@ -118,6 +118,10 @@ int main(int argc, char** argv) {
     commandLine.option("--max-signups-per-hour", "N",
                        "Sign-ups from one address group in an hour" + byDefault(options.signupsPerHour),
                        options.signupsPerHour);
+    commandLine.option("--max-network-signups-per-hour", "N",
+                       "Sign-ups from one network (an IPv4 /24, an IPv6 /48) in an hour" +
+                           byDefault(options.networkSignupsPerHour),
+                       options.networkSignupsPerHour);
     commandLine.option("--room-update-interval", "MS",
                        "Least milliseconds between two updates of the lists to the room" +
                            byDefault(units.roomUpdateInterval),

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 
 namespace net {
 namespace {
@@ -20,6 +21,29 @@ bool isHostName(std::string_view host) {
 
 bool readIpv6(const std::string& host, in6_addr& address) {
     return inet_pton(AF_INET6, host.c_str(), &address) == 1;
+}
+
+/// The address with the bits past its prefix cleared, and the prefix's length after it unless the prefix is all of
+/// it. IPv4 text and IPv4-mapped IPv6 text are both IPv4.
+std::string prefixOf(const std::string& ip, int ipv4Bits, int ipv6Bits) {
+    constexpr std::size_t MAPPED_START = 12;
+    in6_addr ipv6{};
+    in_addr ipv4{};
+    if (inet_pton(AF_INET, ip.c_str(), &ipv4) == 1) {
+        ipv6.s6_addr[10] = ipv6.s6_addr[11] = 0xff;
+        std::memcpy(&ipv6.s6_addr[MAPPED_START], &ipv4, sizeof ipv4);
+    } else if (!readIpv6(ip, ipv6)) {
+        return ip;
+    }
+    const bool isIpv4 = IN6_IS_ADDR_V4MAPPED(&ipv6);
+    const int bits = isIpv4 ? ipv4Bits : ipv6Bits;
+    const std::size_t start = isIpv4 ? MAPPED_START : 0;
+    std::fill(std::begin(ipv6.s6_addr) + static_cast<std::ptrdiff_t>(start + static_cast<std::size_t>(bits) / 8),
+              std::end(ipv6.s6_addr), 0);
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    inet_ntop(isIpv4 ? AF_INET : AF_INET6, &ipv6.s6_addr[start], text.data(), text.size());
+    const bool isWhole = bits == (isIpv4 ? 32 : 128);
+    return std::string(text.data()) + (isWhole ? "" : "/" + std::to_string(bits));
 }
 
 } // namespace
@@ -54,19 +78,15 @@ Address parseAddress(std::string_view text, int defaultPort) {
 }
 
 std::string addressGroup(const std::string& ip) {
-    constexpr std::size_t PREFIX_BYTES = 8;
-    in6_addr ipv6{};
-    if (!readIpv6(ip, ipv6))
-        return ip;
-    if (IN6_IS_ADDR_V4MAPPED(&ipv6)) {
-        std::array<char, INET_ADDRSTRLEN> text{};
-        inet_ntop(AF_INET, &ipv6.s6_addr[12], text.data(), text.size());
-        return text.data();
-    }
-    std::fill(std::begin(ipv6.s6_addr) + PREFIX_BYTES, std::end(ipv6.s6_addr), 0);
-    std::array<char, INET6_ADDRSTRLEN> text{};
-    inet_ntop(AF_INET6, &ipv6, text.data(), text.size());
-    return std::string(text.data()) + "/64";
+    constexpr int IPV4_HOST = 32;
+    constexpr int IPV6_HOST = 64;
+    return prefixOf(ip, IPV4_HOST, IPV6_HOST);
+}
+
+std::string addressNetwork(const std::string& ip) {
+    constexpr int IPV4_NETWORK = 24;
+    constexpr int IPV6_NETWORK = 48;
+    return prefixOf(ip, IPV4_NETWORK, IPV6_NETWORK);
 }
 
 bool isLoopback(const std::string& host) {

@@ -25,6 +25,10 @@ Address parseAddress(std::string_view text, int defaultPort);
 /// an IPv4-mapped IPv6 address is its IPv4 address; any other IPv6 address is grouped by its /64, which one host on the
 /// Internet holds whole ("2001:db8:1:2::/64"). Text that is no IP address is a group of its own.
 std::string addressGroup(const std::string& ip);
+/// The network that holds the group, which a server shares between before it shares between the network's groups: the
+/// IPv4 /24 ("192.0.2.0/24") or the IPv6 /48 ("2001:db8:1::/48"), the smallest blocks that the Internet routes, and
+/// what one customer most often holds whole. Text that is no IP address is a network of its own.
+std::string addressNetwork(const std::string& ip);
 
 /// Whether the host is this machine, as far as can be told without asking a name server.
 bool isLoopback(const std::string& host);

@@ -32,6 +32,8 @@ public:
     /// The group of the other end's IP address, by which a server counts it (net::addressGroup()); empty while it is
     /// not known.
     virtual const std::string& peerGroup() const = 0;
+    /// The network that holds that group (net::addressNetwork()), which a server shares between first.
+    virtual const std::string& peerNetwork() const = 0;
 };
 
 } // namespace net

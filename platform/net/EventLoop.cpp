@@ -107,7 +107,8 @@ private:
         asio::error_code gone;
         const auto peer = socket.remote_endpoint(gone).address();
         // A refused client is closed with its socket.
-        if (const auto member = gone ? std::nullopt : _limiter->admit(addressGroup(peer.to_string())))
+        const std::string ip = peer.to_string();
+        if (const auto member = gone ? std::nullopt : _limiter->admit(addressNetwork(ip), addressGroup(ip)))
             _onAccept(
                 std::make_shared<SocketChannel>(std::move(socket), std::nullopt, _tls, _traffic, _limiter, *member));
     }

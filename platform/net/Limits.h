@@ -6,18 +6,22 @@
 namespace net {
 
 /// What a listener holds its clients to. The places and the two budgets are shared by all of them, and what they share
-/// goes to the groups of their addresses (net::addressGroup()) in turn.
+/// goes to the networks of their addresses (net::addressNetwork()) in turn, and within a network's share to the groups
+/// of their addresses (net::addressGroup()) in turn, however many groups a network shows.
 ///
-/// When all the places are taken, a client from a group that holds less than its share of them (the places over the
-/// groups that hold some, its own among them) still gets in: the connection that has been idle the longest in the
-/// group that holds the most is closed for it. A connection is idle since the server last read from it, or, before its
-/// first message, since it connected.
+/// When all the places are taken, a client from a network that holds less than its share of them (the places over the
+/// networks that hold some, its own among them) still gets in: the connection that has been idle the longest in the
+/// group that holds the most, of the network that holds the most, is closed for it. So does one from a group that
+/// holds less than its share of its network's places (what the network holds over its groups, its own among them),
+/// in the group of its own network that holds the most. A connection is idle since the server last read from it, or,
+/// before its first message, since it connected.
 ///
 /// When the memory for requests is spent, a client whose request is arriving waits before it reads more, until there
-/// is room, unless its address holds less than its fair share (the budget over the addresses that hold some): that
-/// one reads on, and those beyond their shares wait for what they hold to finish. Room is made by closing the stalled
-/// requests of the address that holds the most. So that something always finishes, one waiting client at a time may
-/// go past the budget, in turn.
+/// is room, unless its group holds less than its fair share of its network's fair share (the budget over the networks
+/// that hold some, over the network's groups that hold some): that one reads on, and those beyond their shares wait
+/// for what they hold to finish. Room is made by closing the stalled requests of the group that holds the most, in the
+/// network that holds the most. So that something always finishes, one waiting client at a time may go past the budget,
+/// in turn.
 ///
 /// When the memory for answers is spent, the client that has waited the longest for its answers to be read is closed.
 struct Limits {

@@ -194,6 +194,31 @@ TEST_F(Accounts, AGuessCountsAsWrongFromTheMomentItIsSentToBeChecked) {
     base::setTraceSink({});
 }
 
+TEST_F(Accounts, ALoginWhoseClientLeftBeforeItWasCheckedIsNoGuess) {
+    user("barista");
+    user("roaster");
+    server.stop();
+    // So that the hashing threads are busy for a while with these two, and the owner's logins wait.
+    constexpr int SLOW_COST = 16;
+    SQLite::Database((server.dataFolder() / "scores.db").string(), SQLite::OPEN_READWRITE)
+        .exec("UPDATE users SET scrypt_cost = " + std::to_string(SLOW_COST) + " WHERE name = 'roaster'");
+    server.start();
+    std::vector<std::unique_ptr<Stranger>> slow(2);
+    for (auto& client : slow) {
+        client = from("127.0.0.2");
+        client->send(samples::login("roaster", "guess"));
+    }
+
+    // The owner's client gives up on each login before it is checked.
+    const std::int64_t before = server.traffic().channels;
+    for (int count = 0; count < Lockout::MAX_FAILURES; ++count)
+        from("127.0.0.1")->send(samples::login("barista"));
+    await([&] { return server.traffic().channels == before; });
+    for (const auto& client : slow)
+        EXPECT_EQ(client->expect<net::LoginError>().message, "BADUSRPWD");
+    EXPECT_EQ(logInFrom("127.0.0.1"), "in");
+}
+
 TEST_F(Accounts, SignupsPastThePaceOfAnAddressAreRefusedEvenSideBySideWhileOthersStillSignUp) {
     const int pace = server.options().signupsPerHour;
     constexpr int PAST_IT = 5;
@@ -227,6 +252,24 @@ TEST_F(Accounts, SignupsPastThePaceOfAnAddressAreRefusedEvenSideBySideWhileOther
     clock.advanceMicros(Quota::HOUR * 1000);
     for (const std::string& name : refused)
         EXPECT_EQ(codeOf(*other, name), "SUCCESS") << "an hour later";
+}
+
+TEST_F(Accounts, ANetworkHasAPaceOfItsOwnBesideThatOfEachOfItsAddresses) {
+    server.configure([](Options& options) {
+        options.signupsPerHour = 2;
+        options.networkSignupsPerHour = 3;
+    });
+    const auto codeFrom = [this](const std::string& address, const std::string& name) {
+        return from(address)->call(samples::signup(name)).get<std::string>("ReturnValue").value_or("");
+    };
+    EXPECT_EQ(codeFrom("127.0.1.1", "espresso"), "SUCCESS");
+    EXPECT_EQ(codeFrom("127.0.1.1", "macchiato"), "SUCCESS");
+    EXPECT_EQ(codeFrom("127.0.1.1", "mochaccino"), "FAILED") << "past the address's pace";
+    EXPECT_EQ(codeFrom("127.0.1.2", "ristretto"), "SUCCESS");
+    EXPECT_EQ(codeFrom("127.0.1.3", "lungobrew"), "FAILED") << "past the network's pace, from an address never seen";
+    EXPECT_EQ(codeFrom("127.0.2.1", "cortado"), "SUCCESS") << "another network";
+    clock.advanceMicros(Quota::HOUR * 1000);
+    EXPECT_EQ(codeFrom("127.0.1.3", "lungobrew"), "SUCCESS") << "an hour later";
 }
 
 TEST_F(Accounts, TheHashThatLogsInIsNotOnTheDisk) {

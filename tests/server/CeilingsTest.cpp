@@ -100,6 +100,26 @@ TEST_F(Ceilings, AFullServerClosesTheLongestIdleConnectionWhereMostAreHeldForAGr
         log, ElementsAre(AllOf(HasSubstr("Closed a connection from 127.0.0.2, idle for 3 s"), HasSubstr("127.0.0.4"))));
 }
 
+TEST_F(Ceilings, AFullServerSharesItsPlacesBetweenNetworksBeforeTheGroupsOfEach) {
+    // One network shows a group for each place but one.
+    std::vector<std::unique_ptr<Stranger>> far;
+    for (const char* address : {"127.0.1.1", "127.0.1.2", "127.0.1.3"}) {
+        far.push_back(greeted(address));
+        wait(1'000);
+    }
+    const auto near = greeted("127.0.2.1");
+    // Two of four places are its network's share, though they are more than its group's share among four groups.
+    const auto again = greeted("127.0.2.1");
+    await([&] { return far[0]->connection().isClosed(); });
+    // Once its network holds its share, a new group of it takes a place of its own network's.
+    const auto neighbour = greeted("127.0.2.2");
+    await([&] { return near->connection().isClosed(); });
+
+    EXPECT_EQ(server.traffic().channels, 4);
+    for (Stranger* kept : {far[1].get(), far[2].get(), again.get(), neighbour.get()})
+        EXPECT_TRUE(kept->call(samples::salt("nobody")).contains("PasswordSalt"));
+}
+
 using Accepting = ServerTest;
 
 // So that a newcomer waits there only while those ahead of it are accepted, not for a turn of the loop for each.

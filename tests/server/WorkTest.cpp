@@ -14,6 +14,9 @@ struct Work : testing::Test {
     std::promise<void> gate;
     std::optional<Worker> worker{std::in_place, 1, Worker::AtExit::Finish};
 
+    /// Of one network.
+    static base::TurnOwner owner(const std::string& name) { return {"cafe", name}; }
+
     std::function<void()> note(const std::string& name) {
         return [this, name] {
             const std::lock_guard lock(mutex);
@@ -22,9 +25,9 @@ struct Work : testing::Test {
     }
 
     /// Returns once a job of the owner's holds the thread, until the gate opens.
-    void holdThread(const std::string& owner) {
+    void holdThread(const std::string& name) {
         const auto started = std::make_shared<std::promise<void>>();
-        worker->add(owner, [started, opened = gate.get_future().share()] {
+        worker->add(owner(name), [started, opened = gate.get_future().share()] {
             started->set_value();
             opened.wait();
         });
@@ -41,9 +44,9 @@ TEST_F(Work, OwnersTakeTurnsAndAJobDroppedBeforeItStartsNeverRuns) {
     constexpr int FLOOD = 20;
     holdThread("flood");
     for (int count = 0; count < FLOOD; ++count)
-        worker->add("flood", note("flood"));
-    worker->add("player", note("player"));
-    const Worker::Ticket quitter = worker->add("quitter", note("quitter"));
+        worker->add(owner("flood"), note("flood"));
+    worker->add(owner("player"), note("player"));
+    const Worker::Ticket quitter = worker->add(owner("quitter"), note("quitter"));
     EXPECT_TRUE(worker->cancel(quitter));
     EXPECT_FALSE(worker->cancel(quitter));
     runAll();
@@ -54,15 +57,15 @@ TEST_F(Work, OwnersTakeTurnsAndAJobDroppedBeforeItStartsNeverRuns) {
 
 TEST_F(Work, ANewOwnersJobRunsBeforeTheNextJobOfEachBusyOwner) {
     holdThread("espresso");
-    for (const std::string owner : {"espresso", "latte", "mocha"}) {
+    for (const std::string name : {"espresso", "latte", "mocha"}) {
         // The newcomer comes while the last of the busy owners has its first job.
-        worker->add(owner, [this, owner, &adding = *worker] {
-            note(owner)();
-            if (owner == "mocha")
-                adding.add("newcomer", note("newcomer"));
+        worker->add(owner(name), [this, name, &adding = *worker] {
+            note(name)();
+            if (name == "mocha")
+                adding.add(owner("newcomer"), note("newcomer"));
         });
         for (int count = 0; count < 3; ++count)
-            worker->add(owner, note(owner));
+            worker->add(owner(name), note(name));
     }
     runAll();
     ASSERT_EQ(ran.size(), 13);

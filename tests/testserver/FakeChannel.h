@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/net/Address.h"
 #include "platform/net/Channel.h"
 
 #include <vector>
@@ -44,12 +45,14 @@ public:
     void setPaused(bool paused) override { _paused = paused; }
     void close() override { isClosed = true; }
     const std::string& peerGroup() const override { return address; }
+    const std::string& peerNetwork() const override { return _network = net::addressNetwork(address); }
 
 private:
     Handlers _handlers;
     net::FrameReader _incoming{net::MAX_REPLY_SIZE};
     net::FrameReader _outgoing{net::MAX_REPLY_SIZE};
     bool _paused = false;
+    mutable std::string _network;
 };
 
 } // namespace testserver

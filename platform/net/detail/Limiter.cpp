@@ -5,7 +5,8 @@
 namespace net::detail {
 namespace {
 
-/// A group that has had so many turns lately is busy, however few it asks for at once.
+/// A group, or a network, that has had so many turns more than those that wait beside it is busy, however few it asks
+/// for at once.
 constexpr double TURNS_QUANTUM = 100;
 
 } // namespace
@@ -31,8 +32,9 @@ void Limiter::leave(Member member) {
         _strangers.erase(*client.stranger);
     stopHandshake(client);
     client.share->byIdleness.erase(client.idle);
+    --client.share->network->connections;
     if (--client.share->connections == 0)
-        _groups.erase(client.group);
+        forgetShare(client.owner);
     _clients.erase(member);
 }
 
@@ -43,7 +45,7 @@ void Limiter::greet(Member member) {
 }
 
 void Limiter::awaitTurn(Member member) {
-    member->awaitingTurn = _turns.push(member->group, &*member);
+    member->awaitingTurn = _turns.push(member->owner, &*member);
     postTurn();
 }
 
@@ -68,7 +70,7 @@ void Limiter::giveTurn() {
 }
 
 Limiter::Client& Limiter::next(base::Turns<Client*>& turns) {
-    return *turns.pop(1, std::chrono::milliseconds(_clock()));
+    return *turns.pop(1);
 }
 
 void Limiter::queue(Member member, const Frame& frame) {

@@ -12,9 +12,10 @@ namespace net::detail {
 class SocketChannel;
 
 /// Holds the clients of one listener to its Limits, all together: it shares out the places, keeps what they make the
-/// server hold within the budgets, keeps their time, and shares the loop's time and the TLS handshakes between their
-/// address groups (net::addressGroup()), of which one host holds one. A client that must go is evicted: its channel
-/// leaves at once, and closes soon after.
+/// server hold within the budgets, keeps their time, and shares the loop's time and the TLS handshakes between the
+/// networks of their addresses (net::addressNetwork()), and within a network's share between their address groups
+/// (net::addressGroup()), of which one host holds one. A client that must go is evicted: its channel leaves at once,
+/// and closes soon after.
 class Limiter : public std::enable_shared_from_this<Limiter> {
     struct Client;
 
@@ -33,10 +34,10 @@ public:
 
     // LimiterPlaces.cpp
 
-    /// A place for a new client from that group, unless it would be one too many, which may be the place of an idle
-    /// client from elsewhere (see Limits). Refusals, and those closed to make room, are logged, a line a minute at
-    /// most.
-    std::optional<Member> admit(const std::string& group);
+    /// A place for a new client from that group of that network, unless it would be one too many, which may be the
+    /// place of an idle client from elsewhere (see Limits). Refusals, and those closed to make room, are logged, a line
+    /// a minute at most.
+    std::optional<Member> admit(const std::string& network, const std::string& group);
 
     // Limiter.cpp
 
@@ -85,8 +86,19 @@ public:
     void sweep();
 
 private:
+    /// What the clients of one network hold, all its groups together.
+    struct Network {
+        int connections = 0;
+        /// Its groups that hold a place.
+        int groups = 0;
+        std::size_t requestBytes = 0;
+        /// Its groups that hold some.
+        std::size_t holdingGroups = 0;
+    };
+
     /// What the clients of one group hold.
     struct Share {
+        Network* network = nullptr;
         int connections = 0;
         /// Its clients, the longest idle first.
         std::list<Client*> byIdleness;
@@ -99,7 +111,8 @@ private:
 
     struct Client {
         SocketChannel* channel = nullptr;
-        std::string group;
+        /// Its network and group, by which it takes turns.
+        base::TurnOwner owner;
         Share* share = nullptr;
         std::int64_t connected = 0;
         /// In _strangers until its first message.
@@ -132,9 +145,12 @@ private:
 
     // LimiterPlaces.cpp
     void refuse(const std::string& group, const std::string& reason);
-    /// Closes a client for one from that group, if it holds less than its share of the places.
+    /// Closes a client for one from that group, if its network holds less than its share of the places, or the group
+    /// less than its share of its network's.
     bool makeRoomFor(const Share& share, const std::string& group);
-    Client* longestIdleWhereMostAreHeld() const;
+    /// In the network that holds the most, or in that one, the group that holds the most.
+    Client* longestIdleWhereMostAreHeld(const Network* within) const;
+    void forgetShare(const base::TurnOwner& owner);
     /// It is no longer idle.
     void heard(Client& client);
     /// One line a minute at most, with a count of those that it did not mention.
@@ -155,6 +171,8 @@ private:
 
     // LimiterRequests.cpp
     bool isRequestMemorySpent() const { return _heldBytes >= _limits.requestBudget; }
+    /// Whether the group holds less than its fair share of its network's fair share.
+    bool isWithinFairShare(const Share& share) const;
     void setRequestBytes(Client& client, std::size_t held, std::size_t working);
     void makeRoom();
     Client* stalledWhereMostIsHeld() const;
@@ -176,6 +194,7 @@ private:
     Post _post;
 
     std::list<Client> _clients;
+    std::unordered_map<std::string, Network> _networks;
     std::unordered_map<std::string, Share> _groups;
     /// Oldest first.
     std::list<Client*> _strangers;
@@ -190,7 +209,7 @@ private:
     std::list<Client*> _unfinished;
     std::size_t _heldBytes = 0;
     /// Those that hold some, among whom the budget is shared.
-    std::size_t _holdingGroups = 0;
+    std::size_t _holdingNetworks = 0;
     base::Turns<Client*> _waitingForRoom;
     /// The one client that may read past the budget.
     Client* _pastBudget = nullptr;

@@ -18,7 +18,7 @@ void Limiter::awaitHandshake(Member member) {
 
 void Limiter::lineUpForHandshake(Client& client) {
     ++client.share->handshakes;
-    client.awaitingHandshake = _handshakeTurns.push(client.group, &client);
+    client.awaitingHandshake = _handshakeTurns.push(client.owner, &client);
 }
 
 void Limiter::endHandshake(Member member) {

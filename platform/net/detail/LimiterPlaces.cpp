@@ -8,46 +8,67 @@ constexpr std::int64_t LIMIT_LINE_INTERVAL = 60'000;
 
 } // namespace
 
-std::optional<Limiter::Member> Limiter::admit(const std::string& group) {
-    Share& share = _groups[group];
+std::optional<Limiter::Member> Limiter::admit(const std::string& network, const std::string& group) {
+    auto [place, isNew] = _groups.try_emplace(group);
+    Share& share = place->second;
+    if (isNew) {
+        share.network = &_networks[network];
+        ++share.network->groups;
+    }
     if (share.connections >= _limits.connectionsPerAddress) {
         refuse(group, std::to_string(share.connections) + " connections are open from there");
     } else if (std::ssize(_clients) >= _limits.connections && !makeRoomFor(share, group)) {
-        refuse(group, std::to_string(_clients.size()) + " connections are open, " + std::to_string(share.connections) +
-                          " of them from there");
+        refuse(group, std::to_string(_clients.size()) + " connections are open, " +
+                          std::to_string(share.network->connections) + " of them from its network and " +
+                          std::to_string(share.connections) + " from there");
     } else {
         ++share.connections;
+        ++share.network->connections;
         const std::int64_t now = _clock();
-        const auto member =
-            _clients.insert(_clients.end(), {.group = group, .share = &share, .connected = now, .idleSince = now});
+        const auto member = _clients.insert(
+            _clients.end(), {.owner = {network, group}, .share = &share, .connected = now, .idleSince = now});
         member->stranger = _strangers.insert(_strangers.end(), &*member);
         member->idle = share.byIdleness.insert(share.byIdleness.end(), &*member);
         return member;
     }
     if (share.connections == 0)
-        _groups.erase(group);
+        forgetShare({network, group});
     return std::nullopt;
 }
 
+void Limiter::forgetShare(const base::TurnOwner& owner) {
+    _groups.erase(owner.name);
+    if (const auto network = _networks.find(owner.party); --network->second.groups == 0)
+        _networks.erase(network);
+}
+
 bool Limiter::makeRoomFor(const Share& share, const std::string& group) {
-    // Its group counts among those that hold some, as it will once it is in. Then a group that holds less than its
-    // share is never the one that holds the most.
-    if (std::int64_t{share.connections} * std::ssize(_groups) >= _limits.connections)
-        return false;
-    Client& idlest = *longestIdleWhereMostAreHeld();
-    logLimit("Closed a connection from " + idlest.group + ", idle for " +
+    // Its network and its group count among those that hold some, as they will once it is in. Then a network that
+    // holds less than its share is never the one that holds the most, nor a group below its share of its network the
+    // one of its network that holds the most.
+    const Network& network = *share.network;
+    const Network* within = nullptr;
+    if (std::int64_t{network.connections} * std::ssize(_networks) >= _limits.connections) {
+        if (std::int64_t{share.connections} * network.groups >= network.connections)
+            return false;
+        within = &network;
+    }
+    Client& idlest = *longestIdleWhereMostAreHeld(within);
+    logLimit("Closed a connection from " + idlest.owner.name + ", idle for " +
              std::to_string((_clock() - idlest.idleSince) / 1000) + " s, to make room for one from " + group);
     evict(idlest);
     return true;
 }
 
-Limiter::Client* Limiter::longestIdleWhereMostAreHeld() const {
+Limiter::Client* Limiter::longestIdleWhereMostAreHeld(const Network* within) const {
     Client* idlest = nullptr;
-    int most = 0;
+    std::pair<int, int> most{0, 0};
     for (const auto& [group, share] : _groups) {
-        if (share.connections > most ||
-            (share.connections == most && most > 0 && share.byIdleness.front()->idleSince < idlest->idleSince)) {
-            most = share.connections;
+        if (share.connections == 0 || (within && share.network != within))
+            continue;
+        const std::pair<int, int> held{within ? 0 : share.network->connections, share.connections};
+        if (held > most || (held == most && share.byIdleness.front()->idleSince < idlest->idleSince)) {
+            most = held;
             idlest = share.byIdleness.front();
         }
     }

@@ -58,27 +58,39 @@ void Limiter::work(Member member, std::size_t bytes) {
 bool Limiter::mayRead(Member member) {
     Client& client = *member;
     // A client between requests reads, or it could not be heard to start one, or to leave. A group within its fair
-    // share reads on, past the budget if need be: those beyond theirs wait for what they hold to finish.
-    if (client.held == 0 || !isRequestMemorySpent() || _pastBudget == &client ||
-        client.share->requestBytes < _limits.requestBudget / std::max<std::size_t>(1, _holdingGroups))
+    // share of its network's reads on, past the budget if need be: those beyond theirs wait for what they hold to
+    // finish.
+    if (client.held == 0 || !isRequestMemorySpent() || _pastBudget == &client || isWithinFairShare(*client.share))
         return true;
     makeRoom();
     if (!isRequestMemorySpent())
         return true;
     if (!client.waitingForRoom)
-        client.waitingForRoom = _waitingForRoom.push(client.group, &client);
+        client.waitingForRoom = _waitingForRoom.push(client.owner, &client);
     passPastBudget();
     return false;
+}
+
+bool Limiter::isWithinFairShare(const Share& share) const {
+    // So the groups of a network together read on up to its share, however many it shows.
+    const std::size_t networkShare = _limits.requestBudget / std::max<std::size_t>(1, _holdingNetworks);
+    return share.requestBytes < networkShare / std::max<std::size_t>(1, share.network->holdingGroups);
 }
 
 void Limiter::setRequestBytes(Client& client, std::size_t held, std::size_t working) {
     const std::size_t before = client.held + client.working;
     const std::size_t after = held + working;
-    const std::size_t fromThere = client.share->requestBytes - before + after;
-    if ((client.share->requestBytes == 0) != (fromThere == 0))
-        fromThere > 0 ? ++_holdingGroups : --_holdingGroups;
+    Share& share = *client.share;
+    Network& network = *share.network;
+    const std::size_t fromThere = share.requestBytes - before + after;
+    const std::size_t fromItsNetwork = network.requestBytes - before + after;
+    if ((share.requestBytes == 0) != (fromThere == 0))
+        fromThere > 0 ? ++network.holdingGroups : --network.holdingGroups;
+    if ((network.requestBytes == 0) != (fromItsNetwork == 0))
+        fromItsNetwork > 0 ? ++_holdingNetworks : --_holdingNetworks;
     _heldBytes = _heldBytes - before + after;
-    client.share->requestBytes = fromThere;
+    share.requestBytes = fromThere;
+    network.requestBytes = fromItsNetwork;
     _traffic.requestBytes += static_cast<std::int64_t>(after) - static_cast<std::int64_t>(before);
     client.held = held;
     client.working = working;
@@ -98,9 +110,11 @@ void Limiter::makeRoom() {
 }
 
 Limiter::Client* Limiter::stalledWhereMostIsHeld() const {
+    // In the network that holds the most.
     const Share* most = nullptr;
     for (const auto& [group, share] : _groups) {
-        if (!most || share.requestBytes > most->requestBytes)
+        if (!most || std::pair(share.network->requestBytes, share.requestBytes) >
+                         std::pair(most->network->requestBytes, most->requestBytes))
             most = &share;
     }
     const std::int64_t now = _clock();

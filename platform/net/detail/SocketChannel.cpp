@@ -197,6 +197,7 @@ void SocketChannel::learnPeerAddress() {
     if (!unknown) {
         _peerAddress = peer.address().to_string();
         _peerGroup = addressGroup(_peerAddress);
+        _peerNetwork = addressNetwork(_peerAddress);
     }
 }
 

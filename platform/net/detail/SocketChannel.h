@@ -32,6 +32,7 @@ public:
     void setPaused(bool paused) override;
     void close() override;
     const std::string& peerGroup() const override { return _peerGroup; }
+    const std::string& peerNetwork() const override { return _peerNetwork; }
 
     /// Gives up its place with the limiter, stops at once, and soon after closes as if the peer had gone.
     void evict();
@@ -98,6 +99,7 @@ private:
     Handlers _handlers;
     std::string _peerAddress;
     std::string _peerGroup;
+    std::string _peerNetwork;
 
     std::array<char, Limiter::READ_SIZE> _chunk;
     FrameReader _reader;

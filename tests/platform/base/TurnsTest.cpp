@@ -7,104 +7,122 @@
 namespace base {
 namespace {
 
-using namespace std::chrono_literals;
-using Time = Turns<std::string>::Time;
+using testing::ElementsAre;
 
 constexpr double QUANTUM = 10;
+constexpr const char* CAFE = "cafe";
 
-/// Turns whose items are their owners' names and numbers, each taken as one of service, on the test's clock.
+/// Turns whose items are their owners' names and numbers, each taken as one of service, unless a test serves them
+/// itself. Owners belong to the party "cafe" unless they are named with their party.
 struct TakingTurns : testing::Test {
     Turns<std::string> turns{QUANTUM};
-    Time now{0};
     std::map<std::string, int> pushed;
 
-    Turns<std::string>::Handle push(const std::string& owner, int count = 1) {
+    Turns<std::string>::Handle push(const std::string& owner, int count = 1, const std::string& party = CAFE) {
         Turns<std::string>::Handle handle{};
         for (; count > 0; --count)
-            handle = turns.push(owner, owner + std::to_string(pushed[owner]++));
+            handle = turns.push({party, owner}, owner + std::to_string(pushed[owner]++));
         return handle;
-    }
-
-    /// One item at a time, as one client that waits for each answer.
-    void alone(const std::string& owner, int rounds) {
-        for (; rounds > 0; --rounds) {
-            push(owner);
-            take(1);
-        }
     }
 
     std::vector<std::string> take(int count) {
         std::vector<std::string> taken;
-        for (; count > 0 && !turns.empty(); --count) {
-            taken.push_back(turns.pop(1, now));
-            now += 10ms;
-        }
+        for (; count > 0 && !turns.empty(); --count)
+            taken.push_back(turns.pop(1));
         return taken;
+    }
+
+    /// One item at a time, as one client that waits for each answer, while nobody else waits.
+    void alone(const std::string& owner, int rounds) {
+        for (; rounds > 0; --rounds) {
+            push(owner);
+            EXPECT_THAT(take(1), ElementsAre(owner + std::to_string(pushed[owner] - 1)));
+        }
     }
 };
 
-TEST_F(TakingTurns, ANewcomerGoesBeforeTheNextItemOfEachBusyOwner) {
+TEST_F(TakingTurns, ANewcomerGoesFirstAndThenTakesTurnsWithTheBusy) {
     push("espresso", 4);
     push("latte", 4);
     push("mocha", 4);
     // Those that have had as much take turns.
-    EXPECT_THAT(take(6), testing::ElementsAre("espresso0", "latte0", "mocha0", "espresso1", "latte1", "mocha1"));
+    EXPECT_THAT(take(6), ElementsAre("espresso0", "latte0", "mocha0", "espresso1", "latte1", "mocha1"));
+    // Busy at once, since it holds two, but from where the others stand rather than from the start.
     push("newcomer", 2);
-    // Until it has had as much as the others, its items keep coming first.
-    EXPECT_THAT(take(3), testing::ElementsAre("newcomer0", "newcomer1", "espresso2"));
+    EXPECT_THAT(take(3), ElementsAre("newcomer0", "espresso2", "latte2"));
 
-    // Erasing by handle keeps the order of what is left, and of the others. What was had later counts for a little
-    // more, since it has faded less.
+    // Erasing by handle keeps the order of what is left, and of the others.
     const auto erased = push("newcomer");
     push("newcomer");
     turns.erase(erased);
-    EXPECT_THAT(take(4), testing::ElementsAre("latte2", "mocha2", "newcomer3", "espresso3"));
+    EXPECT_THAT(take(6), ElementsAre("mocha2", "newcomer1", "espresso3", "latte3", "mocha3", "newcomer3"));
 }
 
-TEST_F(TakingTurns, WhatAnOwnerHadCountsAfterItsQueueEmptiesAndFadesWithTime) {
-    // It is not new each time.
-    alone("regular", 5);
-    push("regular");
-    push("newcomer");
-    EXPECT_THAT(take(2), testing::ElementsAre("newcomer0", "regular5"));
-
-    // What was had two memories ago counts for e^2 times less than what is had now.
-    turns.serve("earlier", 100, now);
-    now += 2 * Turns<std::string>::MEMORY;
-    turns.serve("lately", 20, now);
-    push("lately");
-    push("earlier");
-    EXPECT_THAT(take(2), testing::ElementsAre("earlier0", "lately0"));
-}
-
-TEST_F(TakingTurns, SparseOwnersGoFirstUntilTheyHaveHadAQuantum) {
-    alone("regular", 5);
-    // Two at once, as two clients of one owner: busy, though it has had nothing yet, and it stays so.
-    push("crowd", 2);
-    push("regular");
-    EXPECT_THAT(take(3), testing::ElementsAre("regular5", "crowd0", "crowd1"));
-    push("crowd");
-    push("regular");
-    EXPECT_THAT(take(2), testing::ElementsAre("regular6", "crowd2"));
-
-    // Past its quantum the regular is busy too, and the crowd has had less.
-    alone("regular", 5);
-    push("regular");
-    push("crowd");
-    EXPECT_THAT(take(2), testing::ElementsAre("crowd3", "regular12"));
-}
-
-TEST_F(TakingTurns, TheOrderHoldsOverDays) {
-    // Unscaled, what is served now would be counted far past what a double holds.
-    for (int minute = 0; minute < 3 * 24 * 60; ++minute) {
-        turns.serve("heavy", 100, now);
-        turns.serve("light", 10, now);
-        now += 1min;
+TEST_F(TakingTurns, WhatAnOwnerHadAloneCostsItNothingOnceOthersWait) {
+    // A long while alone, on a thread of its own: far more than a quantum, at two items at once.
+    for (int round = 0; round < 50; ++round) {
+        push("household", 2);
+        turns.pop();
+        turns.pop();
+        turns.serve({CAFE, "household"}, 5);
+        turns.serve({CAFE, "household"}, 5);
     }
-    push("heavy");
-    push("light");
-    push("newcomer");
-    EXPECT_THAT(take(3), testing::ElementsAre("newcomer0", "light0", "heavy0"));
+    for (const char* stranger : {"s1", "s2", "s3", "s4", "s5"})
+        push(stranger, 3);
+    EXPECT_THAT(take(2), ElementsAre("s10", "s20"));
+    // Its next item goes right after the one under way, as a newcomer's does.
+    push("household");
+    EXPECT_THAT(take(2), ElementsAre("household100", "s30"));
+}
+
+TEST_F(TakingTurns, AnOwnerThatComesBackWithManyItemsTakesTurnsWithTheBusyAndDoesNotRunAhead) {
+    push("espresso", 20);
+    push("latte", 20);
+    EXPECT_THAT(take(2), ElementsAre("espresso0", "latte0"));
+    // Away for a long while, and then back with a crowd: it has no credit from its absence.
+    alone("regular", 1);
+    EXPECT_THAT(take(30).size(), 30);
+    push("regular", 6);
+    EXPECT_THAT(take(6), ElementsAre("regular1", "espresso16", "latte16", "regular2", "espresso17", "latte17"));
+}
+
+TEST_F(TakingTurns, SparseOwnersGoFirstUntilTheyHaveRunAQuantumAhead) {
+    push("crowd", 40);
+    EXPECT_THAT(take(1), ElementsAre("crowd0"));
+    // One at a time, it keeps coming first...
+    for (int item = 0; item <= QUANTUM; ++item) {
+        push("regular");
+        EXPECT_THAT(take(1), ElementsAre("regular" + std::to_string(item)));
+    }
+    // ...until it has run a quantum ahead of the crowd, which then has its turns.
+    push("regular");
+    EXPECT_THAT(take(2), ElementsAre("crowd1", "crowd2"));
+}
+
+TEST_F(TakingTurns, ManyNewOwnersOfOnePartyDoNotGoBeforeANewcomerOfAnother) {
+    // A network that shows a never-seen address for each item.
+    for (int address = 0; address < 100; ++address)
+        push("stranger" + std::to_string(address), 1, "far");
+    EXPECT_THAT(take(2), ElementsAre("stranger00", "stranger10"));
+    push("newcomer", 1, "near");
+    EXPECT_THAT(take(2), ElementsAre("newcomer0", "stranger20"));
+
+    // Within a party, its owners take turns by the same rule.
+    push("newcomer", 3, "near");
+    push("neighbour", 1, "near");
+    EXPECT_THAT(take(3), ElementsAre("neighbour0", "stranger30", "newcomer1"));
+}
+
+TEST_F(TakingTurns, AnOwnerThatHoldsNothingIsForgottenOnceOthersHaveHadAsMuch) {
+    push("espresso", 30);
+    push("latte", 2);
+    // Busy, since it held two at once.
+    EXPECT_THAT(take(4), ElementsAre("espresso0", "latte0", "espresso1", "latte1"));
+    EXPECT_THAT(take(3).size(), 3);
+    // Had no more than the other by now, it is a newcomer again, and sparse.
+    push("espresso");
+    push("latte");
+    EXPECT_THAT(take(2), ElementsAre("latte2", "espresso5"));
 }
 
 } // namespace

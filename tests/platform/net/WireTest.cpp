@@ -82,19 +82,28 @@ TEST(Address, IsLoopbackOnlyWhenItCannotBeAnythingElse) {
         EXPECT_FALSE(isLoopback(host)) << host;
 }
 
-TEST(Address, OneHostIsOneGroup) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"10.0.0.7", "10.0.0.7"},
-        {"::ffff:10.0.0.7", "10.0.0.7"},
-        {"2001:db8:1:2::1", "2001:db8:1:2::/64"},
-        {"2001:db8:1:2:ffff:ffff:ffff:ffff", "2001:db8:1:2::/64"},
-        {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
-        {"::1", "::/64"},
-        {"fe80::2", "fe80::/64"},
-        {"", ""},
+TEST(Address, OneHostIsOneGroupAndOneCustomerOneNetwork) {
+    struct Case {
+        const char* address;
+        const char* group;
+        const char* network;
     };
-    for (const auto& [address, group] : cases)
+    const Case cases[] = {
+        {"10.0.0.7", "10.0.0.7", "10.0.0.0/24"},
+        {"::ffff:10.0.0.7", "10.0.0.7", "10.0.0.0/24"},
+        {"10.0.1.7", "10.0.1.7", "10.0.1.0/24"},
+        {"2001:db8:1:2::1", "2001:db8:1:2::/64", "2001:db8:1::/48"},
+        {"2001:db8:1:2:ffff:ffff:ffff:ffff", "2001:db8:1:2::/64", "2001:db8:1::/48"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::/64", "2001:db8:1::/48"},
+        {"2001:db8:2:3::1", "2001:db8:2:3::/64", "2001:db8:2::/48"},
+        {"::1", "::/64", "::/48"},
+        {"fe80::2", "fe80::/64", "fe80::/48"},
+        {"", "", ""},
+    };
+    for (const auto& [address, group, network] : cases) {
         EXPECT_EQ(addressGroup(address), group) << address;
+        EXPECT_EQ(addressNetwork(address), network) << address;
+    }
 }
 
 TEST(Codec, KeepsTypesAndOrder) {

@@ -1,0 +1,178 @@
+#pragma once
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+
+namespace base {
+
+/// One level of base::Turns: owners, each with a payload, in the order of what they have had against those that wait
+/// beside them, as start-time fair queueing orders its flows. The caller says when an owner has one more item waiting,
+/// when one is taken, and what its service came to, in a unit of its own.
+///
+/// Virtual time is the least tag of those that waited when an item was last taken, and never goes back; while nobody
+/// waits it is the furthest tag, so what an owner had alone costs it nothing. An owner's tag grows by its service. One
+/// that comes back to wait is placed at the virtual time or within a quantum past it, never before: it brings neither
+/// credit nor debt from its absence. Those with the same tag take turns, one item each.
+///
+/// Sparse owners go first: those that have held no two items at once, waiting or in service, and have not run a
+/// quantum ahead of the virtual time, since they were last forgotten. An owner that holds nothing is forgotten once the
+/// virtual time has reached its tag, since it would come back as a newcomer does. Each step costs the logarithm of
+/// the number of owners.
+template <typename Payload>
+class TurnOrder {
+    enum class State { Waiting, Serving, Away };
+
+    struct Rank {
+        State state = State::Away;
+        /// Only for the waiting.
+        bool isBusy = false;
+        double tag = 0;
+
+        bool operator<(const Rank& other) const {
+            return std::tie(state, isBusy, tag) < std::tie(other.state, other.isBusy, other.tag);
+        }
+    };
+
+public:
+    struct Owner;
+    using Order = std::multimap<Rank, Owner*>;
+
+    struct Owner {
+        template <typename... Arguments>
+        explicit Owner(Arguments&&... arguments) : payload(std::forward<Arguments>(arguments)...) {}
+
+        Payload payload;
+
+    private:
+        friend class TurnOrder;
+        std::string name;
+        int waiting = 0;
+        int serving = 0;
+        bool isBusy = false;
+        typename Order::iterator place;
+    };
+
+    explicit TurnOrder(double quantum) : _quantum(quantum) {}
+
+    bool empty() const { return _order.empty() || _order.begin()->first.state != State::Waiting; }
+
+    /// One more item of the owner's waits. A new owner's payload is made of the arguments.
+    template <typename... Arguments>
+    Owner& arrive(const std::string& name, Arguments&&... arguments) {
+        auto [place, isNew] = _owners.try_emplace(name, std::forward<Arguments>(arguments)...);
+        Owner& owner = place->second;
+        Rank rank{.state = State::Waiting, .isBusy = owner.isBusy};
+        if (isNew) {
+            owner.name = name;
+            rank.tag = _virtual;
+        } else {
+            rank.tag = owner.place->first.tag;
+            if (owner.waiting == 0)
+                rank.tag = std::clamp(rank.tag, _virtual, _virtual + _quantum);
+            rank.isBusy = owner.isBusy = owner.isBusy || owner.waiting + owner.serving > 0;
+            _order.erase(owner.place);
+        }
+        ++owner.waiting;
+        owner.place = _order.emplace(rank, &owner);
+        settle();
+        return owner;
+    }
+
+    /// The owner whose turn it is. There must be one waiting.
+    Owner& front() const { return *_order.begin()->second; }
+
+    Owner* find(const std::string& name) {
+        const auto place = _owners.find(name);
+        return place == _owners.end() ? nullptr : &place->second;
+    }
+
+    /// Its first waiting item is taken, and is in service until serve(). Its next goes behind those that have had as
+    /// much.
+    void take(Owner& owner) {
+        // It was the least of those waiting, or a sparse one, ahead of the least.
+        _virtual = std::max(_virtual, leastWaiting());
+        --owner.waiting;
+        ++owner.serving;
+        rerank(owner, owner.place->first.tag);
+    }
+
+    /// Its service of an item taken has ended, and came to that amount.
+    void serve(Owner& owner, double amount) {
+        if (owner.serving > 0)
+            --owner.serving;
+        const double tag = owner.place->first.tag + amount;
+        _furthest = std::max(_furthest, tag);
+        place(owner, tag);
+        updateVirtual();
+        if (tag - _virtual >= _quantum && !owner.isBusy) {
+            owner.isBusy = true;
+            place(owner, tag);
+        }
+        forgetAway();
+    }
+
+    /// One of its waiting items is gone unserved.
+    void drop(Owner& owner) {
+        --owner.waiting;
+        rerank(owner, owner.place->first.tag);
+    }
+
+private:
+    void rerank(Owner& owner, double tag) {
+        place(owner, tag);
+        settle();
+    }
+
+    void place(Owner& owner, double tag) {
+        const State state = owner.waiting > 0 ? State::Waiting : owner.serving > 0 ? State::Serving : State::Away;
+        auto node = _order.extract(owner.place);
+        node.key() = {.state = state, .isBusy = state == State::Waiting && owner.isBusy, .tag = tag};
+        owner.place = _order.insert(std::move(node));
+    }
+
+    void settle() {
+        updateVirtual();
+        forgetAway();
+    }
+
+    void updateVirtual() {
+        if (empty())
+            _virtual = std::max(_virtual, _furthest);
+    }
+
+    double leastWaiting() const {
+        const Rank& first = _order.begin()->first;
+        const auto busy = _order.lower_bound({State::Waiting, true, -INFINITE});
+        if (!first.isBusy && busy != _order.end() && busy->first.state == State::Waiting)
+            return std::min(first.tag, busy->first.tag);
+        return first.tag;
+    }
+
+    void forgetAway() {
+        for (auto away = _order.lower_bound({State::Away, false, -INFINITE});
+             away != _order.end() && away->first.tag <= _virtual;) {
+            const std::string name = std::move(away->second->name);
+            away = _order.erase(away);
+            _owners.erase(name);
+        }
+        // With nobody remembered, time may start again, so that tags stay small beside the quantum.
+        if (_owners.empty())
+            _virtual = _furthest = 0;
+    }
+
+    static constexpr double INFINITE = std::numeric_limits<double>::infinity();
+
+    double _quantum;
+    double _virtual = 0;
+    double _furthest = 0;
+    std::unordered_map<std::string, Owner> _owners;
+    /// The owner whose turn it is first, then those in service, then those that hold nothing, by tag.
+    Order _order;
+};
+
+} // namespace base
