@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <string>
@@ -17,7 +18,7 @@ namespace base {
 /// Virtual time is the least tag of those that waited when an item was last taken, and never goes back; while nobody
 /// waits it is the furthest tag, so what an owner had alone costs it nothing. An owner's tag grows by its service. One
 /// that comes back to wait is placed at the virtual time or within a quantum past it, never before: it brings neither
-/// credit nor debt from its absence. Those with the same tag take turns, one item each.
+/// credit nor debt from its absence. Those with the same tag take turns, one item each, the newcomers first.
 ///
 /// Sparse owners go first: those that have held no two items at once, waiting or in service, and have not run a
 /// quantum ahead of the virtual time, since they were last forgotten. An owner that holds nothing is forgotten once the
@@ -32,9 +33,13 @@ class TurnOrder {
         /// Only for the waiting.
         bool isBusy = false;
         double tag = 0;
+        /// Of those with as much, the one that had an item taken longest ago goes first, and a newcomer, which has had
+        /// none, before them all.
+        std::uint64_t lastTaken = 0;
 
         bool operator<(const Rank& other) const {
-            return std::tie(state, isBusy, tag) < std::tie(other.state, other.isBusy, other.tag);
+            return std::tie(state, isBusy, tag, lastTaken) <
+                   std::tie(other.state, other.isBusy, other.tag, other.lastTaken);
         }
     };
 
@@ -54,6 +59,7 @@ public:
         int waiting = 0;
         int serving = 0;
         bool isBusy = false;
+        std::uint64_t lastTaken = 0;
         typename Order::iterator place;
     };
 
@@ -66,7 +72,7 @@ public:
     Owner& arrive(const std::string& name, Arguments&&... arguments) {
         auto [place, isNew] = _owners.try_emplace(name, std::forward<Arguments>(arguments)...);
         Owner& owner = place->second;
-        Rank rank{.state = State::Waiting, .isBusy = owner.isBusy};
+        Rank rank{.state = State::Waiting, .isBusy = owner.isBusy, .lastTaken = owner.lastTaken};
         if (isNew) {
             owner.name = name;
             rank.tag = _virtual;
@@ -98,6 +104,7 @@ public:
         _virtual = std::max(_virtual, leastWaiting());
         --owner.waiting;
         ++owner.serving;
+        owner.lastTaken = ++_takes;
         rerank(owner, owner.place->first.tag);
     }
 
@@ -131,7 +138,10 @@ private:
     void place(Owner& owner, double tag) {
         const State state = owner.waiting > 0 ? State::Waiting : owner.serving > 0 ? State::Serving : State::Away;
         auto node = _order.extract(owner.place);
-        node.key() = {.state = state, .isBusy = state == State::Waiting && owner.isBusy, .tag = tag};
+        node.key() = {.state = state,
+                      .isBusy = state == State::Waiting && owner.isBusy,
+                      .tag = tag,
+                      .lastTaken = owner.lastTaken};
         owner.place = _order.insert(std::move(node));
     }
 
@@ -170,6 +180,7 @@ private:
     double _quantum;
     double _virtual = 0;
     double _furthest = 0;
+    std::uint64_t _takes = 0;
     std::unordered_map<std::string, Owner> _owners;
     /// The owner whose turn it is first, then those in service, then those that hold nothing, by tag.
     Order _order;

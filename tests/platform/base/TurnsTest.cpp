@@ -99,6 +99,17 @@ TEST_F(TakingTurns, SparseOwnersGoFirstUntilTheyHaveRunAQuantumAhead) {
     EXPECT_THAT(take(2), ElementsAre("crowd1", "crowd2"));
 }
 
+TEST_F(TakingTurns, ANewcomerGoesBeforeSparseOwnersThatHaveHadAsMuch) {
+    // Each sends its next item as soon as the last is taken, and all are sparse.
+    const std::string owners = "abcdefghij";
+    for (const char owner : owners)
+        push(std::string(1, owner));
+    for (int round = 0; round < 25; ++round)
+        push(take(1).at(0).substr(0, 1));
+    push("newcomer");
+    EXPECT_THAT(take(2), ElementsAre("newcomer0", "f2"));
+}
+
 TEST_F(TakingTurns, ManyNewOwnersOfOnePartyDoNotGoBeforeANewcomerOfAnother) {
     // A network that shows a never-seen address for each item.
     for (int address = 0; address < 100; ++address)
