@@ -7,7 +7,7 @@
 // - 16 addresses that hold 256 greeted connections each, idle, and come back when closed;
 // - 256 addresses with 2 connections each that sign up over and over;
 // - the same, that log in over and over, to 16 accounts in turn (a hash each time, and never enough side by side to
-//   shut an account);
+//   shut an account), which were made from the new player's address just before;
 // - the same, that ask for 8 different pictures at a time, and read them;
 // - 256 addresses with 12 connections each that send a greeting and all but the last byte of a mebibyte's frame, and
 //   come back when closed;
@@ -45,9 +45,10 @@ std::function<Bytes()> loginsInTurn() {
     };
 }
 
-/// From an attacker's address: they are the attackers' accounts, and the new player's address has done nothing.
+/// From the new player's address, as a household's accounts would be: that address has used the server just before the
+/// attack, and its new player must not wait for that.
 void signUpLoginAccounts(Siege& siege) {
-    Stranger registrar(siege.address(), FIRST, siege.turner());
+    Stranger registrar(siege.address(), "127.0.0.1", siege.turner());
     for (int account = 0; account < LOGIN_ACCOUNTS; ++account)
         registrar.call(samples::signup("intruder" + std::to_string(account)));
 }
