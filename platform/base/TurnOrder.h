@@ -55,12 +55,12 @@ public:
 
     private:
         friend class TurnOrder;
-        std::string name;
-        int waiting = 0;
-        int serving = 0;
-        bool isBusy = false;
-        std::uint64_t lastTaken = 0;
-        typename Order::iterator place;
+        std::string _name;
+        int _waiting = 0;
+        int _serving = 0;
+        bool _isBusy = false;
+        std::uint64_t _lastTaken = 0;
+        typename Order::iterator _place;
     };
 
     explicit TurnOrder(double quantum) : _quantum(quantum) {}
@@ -72,19 +72,19 @@ public:
     Owner& arrive(const std::string& name, Arguments&&... arguments) {
         auto [place, isNew] = _owners.try_emplace(name, std::forward<Arguments>(arguments)...);
         Owner& owner = place->second;
-        Rank rank{.state = State::Waiting, .isBusy = owner.isBusy, .lastTaken = owner.lastTaken};
+        Rank rank{.state = State::Waiting, .isBusy = owner._isBusy, .lastTaken = owner._lastTaken};
         if (isNew) {
-            owner.name = name;
+            owner._name = name;
             rank.tag = _virtual;
         } else {
-            rank.tag = owner.place->first.tag;
-            if (owner.waiting == 0)
+            rank.tag = owner._place->first.tag;
+            if (owner._waiting == 0)
                 rank.tag = std::clamp(rank.tag, _virtual, _virtual + _quantum);
-            rank.isBusy = owner.isBusy = owner.isBusy || owner.waiting + owner.serving > 0;
-            _order.erase(owner.place);
+            rank.isBusy = owner._isBusy = owner._isBusy || owner._waiting + owner._serving > 0;
+            _order.erase(owner._place);
         }
-        ++owner.waiting;
-        owner.place = _order.emplace(rank, &owner);
+        ++owner._waiting;
+        owner._place = _order.emplace(rank, &owner);
         settle();
         return owner;
     }
@@ -102,22 +102,22 @@ public:
     void take(Owner& owner) {
         // It was the least of those waiting, or a sparse one, ahead of the least.
         _virtual = std::max(_virtual, leastWaiting());
-        --owner.waiting;
-        ++owner.serving;
-        owner.lastTaken = ++_takes;
-        rerank(owner, owner.place->first.tag);
+        --owner._waiting;
+        ++owner._serving;
+        owner._lastTaken = ++_takes;
+        rerank(owner, owner._place->first.tag);
     }
 
     /// Its service of an item taken has ended, and came to that amount.
     void serve(Owner& owner, double amount) {
-        if (owner.serving > 0)
-            --owner.serving;
-        const double tag = owner.place->first.tag + amount;
+        if (owner._serving > 0)
+            --owner._serving;
+        const double tag = owner._place->first.tag + amount;
         _furthest = std::max(_furthest, tag);
         place(owner, tag);
         updateVirtual();
-        if (tag - _virtual >= _quantum && !owner.isBusy) {
-            owner.isBusy = true;
+        if (tag - _virtual >= _quantum && !owner._isBusy) {
+            owner._isBusy = true;
             place(owner, tag);
         }
         forgetAway();
@@ -125,8 +125,8 @@ public:
 
     /// One of its waiting items is gone unserved.
     void drop(Owner& owner) {
-        --owner.waiting;
-        rerank(owner, owner.place->first.tag);
+        --owner._waiting;
+        rerank(owner, owner._place->first.tag);
     }
 
 private:
@@ -136,13 +136,13 @@ private:
     }
 
     void place(Owner& owner, double tag) {
-        const State state = owner.waiting > 0 ? State::Waiting : owner.serving > 0 ? State::Serving : State::Away;
-        auto node = _order.extract(owner.place);
+        const State state = owner._waiting > 0 ? State::Waiting : owner._serving > 0 ? State::Serving : State::Away;
+        auto node = _order.extract(owner._place);
         node.key() = {.state = state,
-                      .isBusy = state == State::Waiting && owner.isBusy,
+                      .isBusy = state == State::Waiting && owner._isBusy,
                       .tag = tag,
-                      .lastTaken = owner.lastTaken};
-        owner.place = _order.insert(std::move(node));
+                      .lastTaken = owner._lastTaken};
+        owner._place = _order.insert(std::move(node));
     }
 
     void settle() {
@@ -166,7 +166,7 @@ private:
     void forgetAway() {
         for (auto away = _order.lower_bound({State::Away, false, -INFINITE});
              away != _order.end() && away->first.tag <= _virtual;) {
-            const std::string name = std::move(away->second->name);
+            const std::string name = std::move(away->second->_name);
             away = _order.erase(away);
             _owners.erase(name);
         }
