@@ -110,6 +110,19 @@ TEST_F(Budgets, AnAddressWithinItsFairShareReadsOnWhileThoseBeyondWait) {
         finish(*sender);
 }
 
+TEST_F(Budgets, ANetworkThatShowsManyAddressesDoesNotShrinkTheShareOfAnother) {
+    limitRequests();
+    std::vector<std::unique_ptr<Stranger>> senders;
+    for (const char* address : {"127.0.1.1", "127.0.1.2", "127.0.1.3", "127.0.1.4"})
+        senders.push_back(almostSent(address));
+    // Half of the budget is the share of the newcomer's network, which is more than a fifth of it, its address's
+    // share among five.
+    senders.push_back(almostSent("127.0.0.1"));
+    postPhotoScore();
+    for (const auto& sender : senders)
+        finish(*sender);
+}
+
 TEST_F(Budgets, AWholeRequestCountsOnceWhileItIsWorkedOn) {
     const auto poster = user("barista");
     const display::Bitmap photo = samples::photo();
