@@ -15,8 +15,6 @@
 #include "tools/bench/Measuring.h"
 #include "tools/bench/Siege.h"
 
-#include <SQLiteCpp/Database.h>
-
 namespace bench {
 namespace {
 
@@ -82,12 +80,6 @@ void serverUnderAttackOfPipelinedScores(benchmark::State& state) {
     }
 }
 
-/// Of those that newSignups() names, as scores.db has them once the server has stopped.
-int intrudersIn(const std::filesystem::path& data) {
-    SQLite::Database scores((data / "scores.db").string());
-    return scores.execAndGet("SELECT count(*) FROM users WHERE name LIKE 'intruder%'").getInt();
-}
-
 void serverUnderAttackOfSignupLoops(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         Siege siege(SIGNERS);
@@ -97,20 +89,7 @@ void serverUnderAttackOfSignupLoops(benchmark::State& state) {
         siege.keepUp(SIGNING_UP_FOR);
         siege.attackWith(nullptr);
         state.counters["signups_answered"] = signingUp.answers() - signingUp.arrivals();
-
-        Stranger household(siege.address(), FRESH_ADDRESS, siege.turner());
-        int succeeded = 0;
-        for (int signup = 1; signup <= IN_A_ROW; ++signup) {
-            succeeded += siege.within(GIVE_UP, [&] {
-                return answerOf<net::ExtensionResponse>(household,
-                                                        samples::signup("household" + std::to_string(signup)))
-                           .parameters.get<std::string>("ReturnValue") == "SUCCESS";
-            });
-        }
-        state.counters["fresh_signups_succeeded"] = succeeded;
-        siege.report(state);
-        siege.stopServer();
-        state.counters["accounts_made"] = intrudersIn(siege.data());
+        signupsAfterTheLoops(state, siege, FRESH_ADDRESS, IN_A_ROW);
     }
 }
 

@@ -27,11 +27,14 @@ constexpr rlim_t SPARE_FILES = 64;
 std::string Origins::at(int index) const {
     std::array<unsigned char, sizeof(in6_addr)> bytes{};
     const int family = first.find(':') == std::string::npos ? AF_INET : AF_INET6;
+    const std::size_t size = family == AF_INET ? sizeof(in_addr) : bytes.size();
     if (inet_pton(family, first.c_str(), bytes.data()) != 1)
         throw std::invalid_argument(first + " is not an IP address");
-    // Added to the address as a number, from its last byte.
+    if (lowBits < 0 || lowBits % 8 != 0 || static_cast<std::size_t>(lowBits / 8) >= size)
+        throw std::invalid_argument("an address has no index above its lowest " + std::to_string(lowBits) + " bits");
+    // Added to the address as a number, from the byte above the low bits.
     auto carry = static_cast<unsigned>(index % count);
-    for (std::size_t at = family == AF_INET ? sizeof(in_addr) : bytes.size(); carry > 0 && at-- > 0; carry >>= 8U) {
+    for (std::size_t at = size - static_cast<std::size_t>(lowBits / 8); carry > 0 && at-- > 0; carry >>= 8U) {
         carry += bytes.at(at);
         bytes.at(at) = static_cast<unsigned char>(carry & 0xFFU);
     }

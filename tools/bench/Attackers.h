@@ -17,6 +17,9 @@ inline constexpr int ADDRESSES = 8;
 struct Origins {
     std::string first = "127.0.0.2";
     int count = ADDRESSES;
+    /// The index counts above so many bits of the address, a multiple of 8: 0 for addresses in a row, 64 for an IPv6
+    /// /64 of its own to each.
+    int lowBits = 0;
 
     /// The address of that index, which goes round all of them.
     std::string at(int index) const;

@@ -20,7 +20,7 @@ namespace bench {
 namespace {
 
 constexpr const char* LOOPBACK = "lo";
-constexpr unsigned char PREFIX_BITS = 64;
+constexpr unsigned char PREFIX_BITS = 48;
 /// Begins the output of a copy that could not make the network.
 constexpr std::string_view SKIPPED = "skipped: ";
 
@@ -42,7 +42,7 @@ void bringUpLoopback() {
         throw systemError(error, "cannot bring loopback up");
 }
 
-/// As `ip -6 route add local PREFIX/64 dev lo`: every address of the prefix is this machine's, to bind and to reach.
+/// As `ip -6 route add local PREFIX/48 dev lo`: every address of the prefix is this machine's, to bind and to reach.
 void addLocalRoute() {
     struct {
         nlmsghdr header;

@@ -7,6 +7,8 @@
 #include "tools/bench/Attackers.h"
 #include "tools/bench/Measuring.h"
 
+#include <SQLiteCpp/Database.h>
+
 #include <csignal>
 #include <thread>
 
@@ -20,11 +22,16 @@ constexpr auto SAMPLE_INTERVAL = 200ms;
 constexpr int REGULAR_READS = 16;
 /// Before the new player comes, so that the lines are long.
 constexpr auto WARM_UP = 2s;
-constexpr const char* PLAYERS_HOST = "127.0.0.1";
 constexpr const char* TRUST = "SSL_CERT_FILE";
 
 /// Thrown by a turn once the bound of a wait has passed.
 struct GaveUp {};
+
+/// Of those that newSignups() names, as scores.db has them once the server has stopped.
+int intrudersIn(const std::filesystem::path& data) {
+    SQLite::Database scores((data / "scores.db").string());
+    return scores.execAndGet("SELECT count(*) FROM users WHERE name LIKE 'intruder%'").getInt();
+}
 
 } // namespace
 
@@ -50,8 +57,8 @@ Siege::Siege(int attackers, const Setting& setting)
         setenv(TRUST, _identity->certificate.c_str(), 1);
     }
     _regular.emplace(_address, PLAYERS_HOST, turner());
-    _regular->call(samples::signup("barista"));
-    _regular->ask<net::Login>(samples::login("barista"));
+    _regular->call(samples::signup(REGULAR));
+    _regular->ask<net::Login>(samples::login(REGULAR));
     _regular->ask<net::RoomJoin>(net::JoinRoomRequest{samples::GAME});
     _readsRegular = true;
     markMemory();
@@ -226,6 +233,21 @@ void newcomerAmid(benchmark::State& state, Siege& siege, const std::vector<Crowd
         state.counters["attackers_closed"] += crowd->closed();
     }
     siege.report(state);
+}
+
+void signupsAfterTheLoops(benchmark::State& state, Siege& siege, const std::string& from, int inARow) {
+    Stranger household(siege.address(), from, siege.turner());
+    int succeeded = 0;
+    for (int signup = 1; signup <= inARow; ++signup) {
+        succeeded += siege.within(GIVE_UP, [&] {
+            return answerOf<net::ExtensionResponse>(household, samples::signup("household" + std::to_string(signup)))
+                       .parameters.get<std::string>("ReturnValue") == "SUCCESS";
+        });
+    }
+    state.counters["fresh_signups_succeeded"] = succeeded;
+    siege.report(state);
+    siege.stopServer();
+    state.counters["accounts_made"] = intrudersIn(siege.data());
 }
 
 } // namespace bench

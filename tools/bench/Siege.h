@@ -17,6 +17,10 @@ using namespace std::chrono_literals;
 
 /// How long a player's wait may be before the measurement gives up on it.
 inline constexpr std::chrono::milliseconds GIVE_UP = 30s;
+/// Where the siege's players come from.
+inline constexpr const char* PLAYERS_HOST = "127.0.0.1";
+/// The account of the siege's idle player, which has signed up and logged in from there at the start.
+inline constexpr const char* REGULAR = "barista";
 
 /// The next reply that is not news of the room, of which there may be many after an attack.
 template <typename Client>
@@ -140,5 +144,9 @@ std::vector<std::string> photographs(Siege& siege, int count);
 /// what the crowds have had meanwhile, as counters; then the siege's report.
 void newcomerAmid(benchmark::State& state, Siege& siege, const std::vector<Crowd*>& crowds,
                   std::chrono::milliseconds bound = GIVE_UP, bool overTls = false);
+
+/// Once crowds have signed up with newSignups() and stopped: how many of so many sign-ups in a row from that address
+/// succeed, then the siege's report, and then, with the server stopped, the accounts that the crowds made, as counters.
+void signupsAfterTheLoops(benchmark::State& state, Siege& siege, const std::string& from, int inARow);
 
 } // namespace bench
