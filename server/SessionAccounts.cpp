@@ -117,6 +117,9 @@ void Session::login(const net::LoginRequest& request) {
 }
 
 void Session::checkPassword(const Account& account, const std::string& password) {
+    // Its client has left while the account was looked up: nothing starts, so nothing is guessed.
+    if (_closed)
+        return;
     const auto matches = [password, verifier = account.verifier] {
         return net::equalSecrets(net::scrypt(password, verifier.salt, verifier.cost), verifier.key);
     };
