@@ -15,15 +15,19 @@ namespace base {
 /// beside them, as start-time fair queueing orders its flows. The caller says when an owner has one more item waiting,
 /// when one is taken, and what its service came to, in a unit of its own.
 ///
-/// Virtual time is the least tag of those that waited when an item was last taken, and never goes back; while nobody
-/// waits it is the furthest tag, so what an owner had alone costs it nothing. An owner's tag grows by its service. One
-/// that comes back to wait is placed at the virtual time or within a quantum past it, never before: it brings neither
-/// credit nor debt from its absence. Those with the same tag take turns, one item each, the newcomers first.
+/// An owner's tag grows by its service. Virtual time is what each owner would have had if all that were given had been
+/// shared out evenly among those waiting or in service: it grows by each service over their number, and is never less
+/// than the least tag of those that waited when an item was last taken. While nobody waits it is the furthest tag, so
+/// what an owner had alone costs it nothing. One that comes back to wait is placed at the virtual time or within a
+/// quantum past it, never before: it brings neither credit nor debt from its absence. Those with the same tag take
+/// turns, one item each, the newcomers first.
 ///
 /// Sparse owners go first: those that have held no two items at once, waiting or in service, and have not run a
-/// quantum ahead of the virtual time, since they were last forgotten. An owner that holds nothing is forgotten once the
-/// virtual time has reached its tag, since it would come back as a newcomer does. Each step costs the logarithm of
-/// the number of owners.
+/// quantum ahead of the virtual time, since they were last forgotten. But after a quantum given to the sparse while
+/// others waited, the least served of the others has an item, if it is not itself a quantum ahead; so however many
+/// the sparse are, the others are not held up for long. An owner that holds nothing is forgotten once the virtual time
+/// has reached its tag, since it would come back as a newcomer does. Each step costs the logarithm of the number of
+/// owners.
 template <typename Payload>
 class TurnOrder {
     enum class State { Waiting, Serving, Away };
@@ -76,7 +80,10 @@ public:
         if (isNew) {
             owner._name = name;
             rank.tag = _virtual;
+            ++_active;
         } else {
+            if (owner._place->first.state == State::Away)
+                ++_active;
             rank.tag = owner._place->first.tag;
             if (owner._waiting == 0)
                 rank.tag = std::clamp(rank.tag, _virtual, _virtual + _quantum);
@@ -90,7 +97,23 @@ public:
     }
 
     /// The owner whose turn it is. There must be one waiting.
-    Owner& front() const { return *_order.begin()->second; }
+    Owner& front() const {
+        const auto first = _order.begin();
+        if (!first->first.isBusy && _favoured >= _quantum) {
+            const auto busy = firstBusy();
+            if (busy != _order.end() && busy->first.state == State::Waiting && busy->first.tag <= _virtual + _quantum)
+                return *busy->second;
+        }
+        return *first->second;
+    }
+
+    /// Those that it keeps track of, waiting, in service or remembered.
+    std::size_t size() const { return _owners.size(); }
+    template <typename Visit>
+    void visit(Visit visit) const {
+        for (const auto& [name, owner] : _owners)
+            visit(owner);
+    }
 
     Owner* find(const std::string& name) {
         const auto place = _owners.find(name);
@@ -102,6 +125,8 @@ public:
     void take(Owner& owner) {
         // It was the least of those waiting, or a sparse one, ahead of the least.
         _virtual = std::max(_virtual, leastWaiting());
+        if (owner._isBusy)
+            _favoured = 0;
         --owner._waiting;
         ++owner._serving;
         owner._lastTaken = ++_takes;
@@ -110,6 +135,9 @@ public:
 
     /// Its service of an item taken has ended, and came to that amount.
     void serve(Owner& owner, double amount) {
+        if (!owner._isBusy && isBusyWaiting())
+            _favoured += amount;
+        _virtual += amount / std::max(1, _active);
         if (owner._serving > 0)
             --owner._serving;
         const double tag = owner._place->first.tag + amount;
@@ -137,6 +165,8 @@ private:
 
     void place(Owner& owner, double tag) {
         const State state = owner._waiting > 0 ? State::Waiting : owner._serving > 0 ? State::Serving : State::Away;
+        if (const State was = owner._place->first.state; (was == State::Away) != (state == State::Away))
+            state == State::Away ? --_active : ++_active;
         auto node = _order.extract(owner._place);
         node.key() = {.state = state,
                       .isBusy = state == State::Waiting && owner._isBusy,
@@ -155,12 +185,16 @@ private:
             _virtual = std::max(_virtual, _furthest);
     }
 
+    typename Order::const_iterator firstBusy() const { return _order.lower_bound({State::Waiting, true, -INFINITE}); }
+
+    bool isBusyWaiting() const {
+        const auto busy = firstBusy();
+        return busy != _order.end() && busy->first.state == State::Waiting;
+    }
+
     double leastWaiting() const {
         const Rank& first = _order.begin()->first;
-        const auto busy = _order.lower_bound({State::Waiting, true, -INFINITE});
-        if (!first.isBusy && busy != _order.end() && busy->first.state == State::Waiting)
-            return std::min(first.tag, busy->first.tag);
-        return first.tag;
+        return !first.isBusy && isBusyWaiting() ? std::min(first.tag, firstBusy()->first.tag) : first.tag;
     }
 
     void forgetAway() {
@@ -172,7 +206,7 @@ private:
         }
         // With nobody remembered, time may start again, so that tags stay small beside the quantum.
         if (_owners.empty())
-            _virtual = _furthest = 0;
+            _virtual = _furthest = _favoured = 0;
     }
 
     static constexpr double INFINITE = std::numeric_limits<double>::infinity();
@@ -181,6 +215,10 @@ private:
     double _virtual = 0;
     double _furthest = 0;
     std::uint64_t _takes = 0;
+    /// Those waiting or in service.
+    int _active = 0;
+    /// Given to the sparse while others waited, since the others last had an item.
+    double _favoured = 0;
     std::unordered_map<std::string, Owner> _owners;
     /// The owner whose turn it is first, then those in service, then those that hold nothing, by tag.
     Order _order;

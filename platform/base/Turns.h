@@ -35,6 +35,13 @@ public:
 
     bool empty() const { return _parties.empty(); }
 
+    /// The parties and owners that it keeps track of.
+    std::size_t remembered() const {
+        std::size_t count = _parties.size();
+        _parties.visit([&count](const auto& party) { count += party.payload.size(); });
+        return count;
+    }
+
     Handle push(const TurnOwner& owner, Item item) {
         auto& party = _parties.arrive(owner.party, _quantum);
         auto& own = party.payload.arrive(owner.name);

@@ -83,31 +83,36 @@ TEST_F(TakingTurns, AnOwnerThatComesBackWithManyItemsTakesTurnsWithTheBusyAndDoe
     alone("regular", 1);
     EXPECT_THAT(take(30).size(), 30);
     push("regular", 6);
-    EXPECT_THAT(take(6), ElementsAre("regular1", "espresso16", "latte16", "regular2", "espresso17", "latte17"));
+    EXPECT_THAT(take(6), ElementsAre("espresso16", "latte16", "regular1", "espresso17", "latte17", "regular2"));
 }
 
-TEST_F(TakingTurns, SparseOwnersGoFirstUntilTheyHaveRunAQuantumAhead) {
+TEST_F(TakingTurns, SparseOwnersGoFirstButHoldUpTheBusyForAQuantumAtMost) {
     push("crowd", 40);
     EXPECT_THAT(take(1), ElementsAre("crowd0"));
-    // One at a time, it keeps coming first...
-    for (int item = 0; item <= QUANTUM; ++item) {
-        push("regular");
-        EXPECT_THAT(take(1), ElementsAre("regular" + std::to_string(item)));
+    // However many they are, each sending its next item as soon as the last is taken.
+    for (int owner = 0; owner < 30; ++owner)
+        push("sparse" + std::to_string(owner));
+    std::vector<std::string> taken;
+    for (int round = 0; round < 2 * (QUANTUM + 1); ++round) {
+        taken.push_back(take(1).at(0));
+        if (taken.back().starts_with("sparse"))
+            push(taken.back().substr(0, taken.back().size() - 1));
     }
-    // ...until it has run a quantum ahead of the crowd, which then has its turns.
-    push("regular");
-    EXPECT_THAT(take(2), ElementsAre("crowd1", "crowd2"));
+    EXPECT_EQ(taken[QUANTUM], "crowd1");
+    EXPECT_EQ(taken[2 * QUANTUM + 1], "crowd2");
+    EXPECT_EQ(std::ranges::count_if(taken, [](const std::string& item) { return item.starts_with("crowd"); }), 2);
 }
 
-TEST_F(TakingTurns, ANewcomerGoesBeforeSparseOwnersThatHaveHadAsMuch) {
+TEST_F(TakingTurns, ANewcomerGoesAfterSparseOwnersThatHaveHadLessThanTheirShareAndBeforeTheRest) {
     // Each sends its next item as soon as the last is taken, and all are sparse.
     const std::string owners = "abcdefghij";
     for (const char owner : owners)
         push(std::string(1, owner));
-    for (int round = 0; round < 25; ++round)
+    // Two rounds and a half.
+    for (int count = 0; count < 25; ++count)
         push(take(1).at(0).substr(0, 1));
     push("newcomer");
-    EXPECT_THAT(take(2), ElementsAre("newcomer0", "f2"));
+    EXPECT_THAT(take(7), ElementsAre("f2", "g2", "h2", "i2", "j2", "newcomer0", "a3"));
 }
 
 TEST_F(TakingTurns, ManyNewOwnersOfOnePartyDoNotGoBeforeANewcomerOfAnother) {
@@ -121,7 +126,26 @@ TEST_F(TakingTurns, ManyNewOwnersOfOnePartyDoNotGoBeforeANewcomerOfAnother) {
     // Within a party, its owners take turns by the same rule.
     push("newcomer", 3, "near");
     push("neighbour", 1, "near");
-    EXPECT_THAT(take(3), ElementsAre("neighbour0", "stranger30", "newcomer1"));
+    EXPECT_THAT(take(3), ElementsAre("stranger30", "neighbour0", "stranger40"));
+}
+
+TEST_F(TakingTurns, NeverSeenOwnersThatKeepComingAreForgottenInTime) {
+    constexpr int ITEMS = 100'000;
+    constexpr std::size_t WAITING = 4;
+    Turns<int> many(QUANTUM);
+    std::vector<TurnOwner> names;
+    for (int item = 0; item < ITEMS; ++item)
+        names.push_back({"far", "stranger" + std::to_string(item)});
+    for (std::size_t item = 0; item < WAITING; ++item)
+        many.push(names[item], static_cast<int>(item));
+    std::size_t most = 0;
+    for (std::size_t next = WAITING; next < ITEMS; ++next) {
+        const int taken = many.pop();
+        many.push(names[next], static_cast<int>(next));
+        many.serve(names[static_cast<std::size_t>(taken)], 1);
+        most = std::max(most, many.remembered());
+    }
+    EXPECT_LT(most, 4 * WAITING);
 }
 
 TEST_F(TakingTurns, AnOwnerThatHoldsNothingIsForgottenOnceOthersHaveHadAsMuch) {
