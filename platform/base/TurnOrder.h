@@ -123,7 +123,7 @@ public:
     /// Its first waiting item is taken, and is in service until serve(). Its next goes behind those that have had as
     /// much.
     void take(Owner& owner) {
-        // It was the least of those waiting, or a sparse one, ahead of the least.
+        // Whoever's turn it is, each of those waiting has had at least the least of them.
         _virtual = std::max(_virtual, leastWaiting());
         if (owner._isBusy)
             _favoured = 0;
