@@ -26,6 +26,11 @@ void Limiter::endHandshake(Member member) {
         stopHandshake(*member);
 }
 
+void Limiter::refuseHello(Member member, std::size_t announced) {
+    logLimit("Closed a connection from " + member->owner.name + " whose TLS hello announced " +
+             std::to_string(announced) + " bytes");
+}
+
 void Limiter::stopHandshake(Client& client) {
     Share& share = *client.share;
     if (client.handshakeBeyond) {

@@ -6,6 +6,7 @@
 #include <asio/post.hpp>
 #include <asio/write.hpp>
 #include <netinet/tcp.h>
+#include <openssl/x509_vfy.h>
 
 namespace net::detail {
 namespace {
@@ -19,13 +20,11 @@ constexpr std::size_t BACKLOG_TO_CLOSE = 32U << 20U;
 /// No frame starts with this byte: it would be far too large.
 constexpr char TLS_HANDSHAKE_RECORD = 0x16;
 
-bool expectHost(SSL* connection, const std::string& host) {
-    X509_VERIFY_PARAM* check = SSL_get0_param(connection);
-    if (X509_VERIFY_PARAM_set1_ip_asc(check, host.c_str()) == 1)
-        return true;
-    return SSL_ctrl(connection, SSL_CTRL_SET_TLSEXT_HOSTNAME, TLSEXT_NAMETYPE_host_name, std::string(host).data()) ==
-               1 &&
-           X509_VERIFY_PARAM_set1_host(check, host.c_str(), host.size()) == 1;
+/// What every channel of this thread reads into, one at a time. What it read is taken at once, so that no channel
+/// holds a buffer while it waits.
+std::span<char> readBuffer() {
+    thread_local std::vector<char> buffer(Limiter::READ_SIZE);
+    return buffer;
 }
 
 } // namespace
@@ -55,14 +54,6 @@ auto SocketChannel::then(Step step) {
         else if (!self->isGone())
             step(results...);
     };
-}
-
-template <typename Operation>
-void SocketChannel::withStream(Operation operation) {
-    if (_secure)
-        operation(*_secure);
-    else
-        operation(_socket);
 }
 
 void SocketChannel::start(Handlers handlers) {
@@ -203,52 +194,86 @@ void SocketChannel::learnPeerAddress() {
 
 void SocketChannel::onConnected() {
     learnPeerAddress();
-    if (_tls)
-        shakeHands(asio::ssl::stream_base::client);
-    else
-        open();
+    asio::error_code ignored;
+    _socket.non_blocking(true, ignored);
+    if (!_tls)
+        return open();
+    _secure = std::make_unique<TlsStream>(_socket, _tls->native_handle(), TlsStream::Role::Client);
+    if (!_secure->expectHost(_server->host))
+        return fail();
+    shakeHands();
+}
+
+asio::error_code SocketChannel::peek(char& byte) {
+    asio::error_code error;
+    _socket.receive(asio::buffer(&byte, 1), Socket::message_peek, error);
+    return error;
 }
 
 void SocketChannel::awaitFirstByte() {
-    _socket.async_receive(asio::buffer(_chunk, 1), Socket::message_peek, then([this](std::size_t) {
-                              if (_tls && _chunk[0] == TLS_HANDSHAKE_RECORD)
-                                  awaitFirstHandshakeTurn();
-                              else if (!_peerAddress.empty() && isLoopback(_peerAddress))
-                                  open();
-                              else
-                                  fail();
-                          }));
+    asio::error_code ignored;
+    _socket.non_blocking(true, ignored);
+    _socket.async_wait(Socket::wait_read, then([this] {
+                           char first = 0;
+                           const asio::error_code error = peek(first);
+                           if (error == asio::error::would_block)
+                               awaitFirstByte();
+                           else if (!error && _tls && first == TLS_HANDSHAKE_RECORD)
+                               awaitFirstHandshakeTurn();
+                           else if (!error && !_peerAddress.empty() && isLoopback(_peerAddress))
+                               open();
+                           else
+                               fail();
+                       }));
 }
 
 void SocketChannel::awaitFirstHandshakeTurn() {
     // What TLS takes of memory is made only in the turn, so that those who wait hold no more than their socket.
     awaitHandshakeTurn([this](const asio::error_code& error) {
         if (error)
-            fail();
-        else
-            shakeHands(asio::ssl::stream_base::server, true);
+            return fail();
+        _secure = std::make_unique<TlsStream>(_socket, _tls->native_handle(), TlsStream::Role::Server);
+        shakeHands();
     });
 }
 
-void SocketChannel::shakeHands(asio::ssl::stream_base::handshake_type role, bool hasTurn) {
-    _secure.emplace(_socket, *_tls);
-    if (_server && !expectHost(_secure->native_handle(), _server->host))
-        return fail();
-    if (_limiter)
-        _secure->next_layer().takeTurns(
-            TurnTakingSocket::Turns{[this](TurnTakingSocket::Step step) { awaitHandshakeTurn(std::move(step)); },
-                                    [this] { endHandshakeTurn(); }},
-            hasTurn);
-    _secure->async_handshake(role, [this, next = then([this] { open(); })](const asio::error_code& error) {
-        _secure->next_layer().takeTurns(std::nullopt);
-        endHandshakeTurn();
-        if (const long verdict = SSL_get_verify_result(_secure->native_handle()); _server && verdict != X509_V_OK)
-            base::warn("The certificate of ", _server->text(), " is refused: ", X509_verify_cert_error_string(verdict));
-        next(error);
-    });
+void SocketChannel::shakeHands() {
+    const TlsStream::Status status = _secure->handshake();
+    if (status == TlsStream::Status::WantRead || status == TlsStream::Status::WantWrite)
+        return awaitPeerInHandshake(status == TlsStream::Status::WantRead);
+    endHandshakeTurn();
+    if (const long verdict = _secure->verifyResult(); _server && verdict != X509_V_OK)
+        base::warn("The certificate of ", _server->text(), " is refused: ", X509_verify_cert_error_string(verdict));
+    if (const auto announced = _secure->refusedHello(); announced && _limiter)
+        _limiter->refuseHello(_member, *announced);
+    if (status == TlsStream::Status::Done)
+        open();
+    else
+        fail();
 }
 
-void SocketChannel::awaitHandshakeTurn(TurnTakingSocket::Step step) {
+void SocketChannel::awaitPeerInHandshake(bool isReading) {
+    // The turn ends once the loop has come round to it, as a write of the answer would have: ended at once, the turns
+    // would fill the loop with handshakes back to back, and every step of other clients would wait for all of them.
+    asio::post(_socket.get_executor(), [self = shared_from_this()] { self->endHandshakeTurn(); });
+    _socket.async_wait(isReading ? Socket::wait_read : Socket::wait_write, then([this, isReading] {
+                           // A peer that has gone takes no turn to be seen off.
+                           char next = 0;
+                           if (const asio::error_code error = isReading ? peek(next) : asio::error_code();
+                               error && error != asio::error::would_block)
+                               return fail();
+                           awaitHandshakeTurn([this](const asio::error_code& error) {
+                               if (error)
+                                   fail();
+                               else
+                                   shakeHands();
+                           });
+                       }));
+}
+
+void SocketChannel::awaitHandshakeTurn(HandshakeStep step) {
+    // The last turn is over, if that has not been seen to yet.
+    endHandshakeTurn();
     _handshakeStep = std::move(step);
     if (_limiter)
         _limiter->awaitHandshake(_member);
@@ -314,20 +339,69 @@ void SocketChannel::receive() {
         if (_reader.held() == 0 && !_delivering)
             _reader.compact();
         _reading = true;
-        const std::size_t most = _limiter ? _limiter->readSize() : _chunk.size();
-        withStream([this, most](auto& stream) {
-            stream.async_read_some(asio::buffer(_chunk.data(), most), then([this](std::size_t size) {
-                                       _reading = false;
-                                       const bool wasEmpty = _reader.held() == 0;
-                                       _reader.feed({_chunk.data(), size});
-                                       if (_limiter) {
-                                           _limiter->hold(_member, _reader.held(), wasEmpty);
-                                           _limiter->arrived(_member, size);
-                                       }
-                                       receive();
-                                   }));
-        });
+        // The handler's view of the reader's bytes must stay as it is until it returns.
+        if (_delivering)
+            readSoon();
+        else
+            readSome(false);
     }
+}
+
+void SocketChannel::readSoon() {
+    asio::post(_socket.get_executor(), [self = shared_from_this()] {
+        if (!self->isGone())
+            self->readSome(true);
+    });
+}
+
+void SocketChannel::awaitBytes() {
+    _socket.async_wait(Socket::wait_read, then([this] { readSome(true); }));
+}
+
+void SocketChannel::readSome(bool isOwnTask) {
+    // What has come is taken from the shared buffer at once; the rest of the work is a task of its own, as if the
+    // socket had read it.
+    const auto goOn = [this, isOwnTask](auto step) {
+        if (isOwnTask)
+            step();
+        else
+            asio::post(_socket.get_executor(), [self = shared_from_this(), step] {
+                if (!self->isGone())
+                    step();
+            });
+    };
+    const std::span<char> buffer = readBuffer().first(_limiter ? _limiter->readSize() : Limiter::READ_SIZE);
+    std::size_t size = 0;
+    if (_secure) {
+        const TlsStream::Progress read = _secure->read(buffer);
+        if (read.status == TlsStream::Status::WantRead)
+            return awaitBytes();
+        // Such as an answer that the peer's message calls for.
+        if (read.status == TlsStream::Status::WantWrite) {
+            _socket.async_wait(Socket::wait_write, then([this] { readSome(true); }));
+            return;
+        }
+        if (read.status == TlsStream::Status::Ended)
+            return goOn([this] { fail(); });
+        size = read.size;
+    } else {
+        asio::error_code error;
+        size = _socket.read_some(asio::buffer(buffer.data(), buffer.size()), error);
+        if (error == asio::error::would_block)
+            return awaitBytes();
+        if (error)
+            return goOn([this] { fail(); });
+    }
+    const bool wasEmpty = _reader.held() == 0;
+    _reader.feed({buffer.data(), size});
+    goOn([this, size, wasEmpty] {
+        _reading = false;
+        if (_limiter) {
+            _limiter->hold(_member, _reader.held(), wasEmpty);
+            _limiter->arrived(_member, size);
+        }
+        receive();
+    });
 }
 
 void SocketChannel::deliver() {
@@ -378,14 +452,42 @@ bool SocketChannel::hasPeerLeft() {
 }
 
 void SocketChannel::write() {
+    if (_secure)
+        return writeSecurely();
+    asio::async_write(_socket, asio::buffer(*_outbox.front().frame),
+                      [self = shared_from_this()](const asio::error_code&, std::size_t) { self->onWritten(); });
+}
+
+void SocketChannel::writeSecurely() {
+    const std::string_view frame = *_outbox.front().frame;
+    while (_writtenOfFront < frame.size()) {
+        const TlsStream::Progress written = _secure->write(frame.substr(_writtenOfFront));
+        if (written.status == TlsStream::Status::Ended)
+            break;
+        if (written.status != TlsStream::Status::Done) {
+            const auto readiness =
+                written.status == TlsStream::Status::WantRead ? Socket::wait_read : Socket::wait_write;
+            _socket.async_wait(readiness, [self = shared_from_this()](const asio::error_code& error) {
+                if (!error)
+                    return self->writeSecurely();
+                self->_writtenOfFront = 0;
+                self->onWritten();
+            });
+            return;
+        }
+        _writtenOfFront += written.size;
+    }
+    _writtenOfFront = 0;
+    // As a write on the socket would, it is done in a later task.
+    asio::post(_socket.get_executor(), [self = shared_from_this()] { self->onWritten(); });
+}
+
+void SocketChannel::onWritten() {
     // A failed write closes nothing: the peer's last messages may still be waiting, and reading will find the end.
-    const auto onWritten = [this, self = shared_from_this()](const asio::error_code&, std::size_t) {
-        written();
-        if (!isGone() && !_outbox.empty())
-            write();
-        receive();
-    };
-    withStream([&](auto& stream) { asio::async_write(stream, asio::buffer(*_outbox.front().frame), onWritten); });
+    written();
+    if (!isGone() && !_outbox.empty())
+        write();
+    receive();
 }
 
 void SocketChannel::fail() {

@@ -2,17 +2,18 @@
 
 #include "platform/net/EventLoop.h"
 #include "platform/net/detail/Limiter.h"
-#include "platform/net/detail/TurnTakingSocket.h"
+#include "platform/net/detail/TlsStream.h"
 
 #include <asio/ip/tcp.hpp>
-#include <asio/ssl.hpp>
+#include <asio/ssl/context.hpp>
 
-#include <array>
 #include <deque>
 
 namespace net::detail {
 
-/// A channel over a TCP socket, with or without TLS. Its pending operations keep it alive.
+/// A channel over a TCP socket, with or without TLS. Its pending operations keep it alive. It holds buffers only
+/// while bytes move: it reads what has come into a buffer that the thread's channels share, waits for the socket when
+/// nothing has, and TLS gives its own back whenever they are empty.
 class SocketChannel final : public Channel, public std::enable_shared_from_this<SocketChannel> {
 public:
     using Socket = asio::ip::tcp::socket;
@@ -49,6 +50,8 @@ public:
     void resumeReading();
 
 private:
+    /// Goes on with what the socket is ready for, or fails with the error.
+    using HandshakeStep = std::function<void(const asio::error_code&)>;
     struct Outgoing {
         Frame frame;
         /// Of a frame that only says how something stands now.
@@ -58,21 +61,29 @@ private:
 
     template <typename Step>
     auto then(Step step);
-    template <typename Operation>
-    void withStream(Operation operation);
 
     void connect();
     void learnPeerAddress();
     void onConnected();
+    /// Of what waits to be read, without taking it: would_block while nothing does, eof once the peer has closed.
+    asio::error_code peek(char& byte);
     void awaitFirstByte();
     /// A server's end, whose first bytes are a TLS record.
     void awaitFirstHandshakeTurn();
-    /// `hasTurn` when it starts in a handshake turn of its own.
-    void shakeHands(asio::ssl::stream_base::handshake_type role, bool hasTurn = false);
-    void awaitHandshakeTurn(TurnTakingSocket::Step step);
+    /// A step of the handshake, in a turn of its own where the server shares them out. While it waits for the peer it
+    /// holds no turn.
+    void shakeHands();
+    /// For the peer to send more, or to take what the handshake sends, holding no turn meanwhile.
+    void awaitPeerInHandshake(bool isReading);
+    void awaitHandshakeTurn(HandshakeStep step);
     void endHandshakeTurn();
     void open();
     void receive();
+    /// Reads what has come, or else once something has. `isOwnTask` when it runs in a task of its own, where it may go
+    /// on at once.
+    void readSome(bool isOwnTask);
+    void readSoon();
+    void awaitBytes();
     void deliver();
     void enqueue(Outgoing outgoing);
     /// The frames that have not begun to go: all but the one being written.
@@ -84,6 +95,9 @@ private:
     /// Takes out the frame that has gone.
     void written();
     void write();
+    /// Of the frame being written, from `_writtenOfFront` on, as far as the socket takes it.
+    void writeSecurely();
+    void onWritten();
     void fail();
     void leaveLimiter();
     bool isGone() const { return _closed || _evicted; }
@@ -93,17 +107,19 @@ private:
     asio::ip::tcp::resolver _resolver;
     std::optional<Address> _server;
     Tls _tls;
-    std::optional<asio::ssl::stream<TurnTakingSocket>> _secure;
+    /// From the first step of the handshake on.
+    std::unique_ptr<TlsStream> _secure;
     /// What waits for a handshake turn.
-    TurnTakingSocket::Step _handshakeStep;
+    HandshakeStep _handshakeStep;
     Handlers _handlers;
     std::string _peerAddress;
     std::string _peerGroup;
     std::string _peerNetwork;
 
-    std::array<char, Limiter::READ_SIZE> _chunk;
     FrameReader _reader;
     Outbox _outbox;
+    /// Of the frame being written over TLS.
+    std::size_t _writtenOfFront = 0;
     std::size_t _backlog = 0;
     /// Of the frames with a topic, of which there are two at most for each.
     std::size_t _latestBacklog = 0;

@@ -1,12 +1,7 @@
-#include "platform/base/Clock.h"
+#include "tests/platform/net/SecureServerTest.h"
 #include "tests/testserver/Peer.h"
 #include "tests/testserver/RawConnection.h"
 #include "tests/testserver/Samples.h"
-#include "tests/testserver/TestServer.h"
-#include "tests/testserver/Tls.h"
-#include "tools/rig/TemporaryFolder.h"
-
-#include <gmock/gmock.h>
 
 #include <list>
 
@@ -15,12 +10,8 @@ namespace {
 
 using namespace testserver;
 
-class Handshakes : public testing::Test {
+class Handshakes : public SecureServerTest {
 protected:
-    Handshakes() : _identity(makeIdentity(_folder.path() / "server", "IP:127.0.0.1")), server(_identity) {
-        setenv("SSL_CERT_FILE", _identity.certificate.c_str(), 1);
-    }
-
     void await(const std::function<bool()>& condition) {
         repeatUntil(condition, [this] { server.poll(); });
     }
@@ -30,14 +21,6 @@ protected:
         connection.isClosed();
         return connection.received() > 0;
     }
-
-private:
-    drive::TemporaryFolder _folder;
-    Identity _identity;
-
-protected:
-    base::Clock clock;
-    TestServer server;
 };
 
 TEST_F(Handshakes, WaitBeyondTheBoundAndGoOnInTurnByGroupWithinTheGreetingDeadline) {
@@ -47,8 +30,7 @@ TEST_F(Handshakes, WaitBeyondTheBoundAndGoOnInTurnByGroupWithinTheGreetingDeadli
         options.limits.handshakesPerAddress = 1;
     });
     // Bare connections, which send a hello of their own making and go no further.
-    Address bare = server.address();
-    bare.alwaysSecure = false;
+    const Address bare = over(false);
     std::list<RawConnection> crowd;
     for (int count = 0; count < CROWD; ++count)
         crowd.emplace_back(bare, "127.0.0.2");
