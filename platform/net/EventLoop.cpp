@@ -13,6 +13,10 @@
 #include <list>
 #include <map>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace net {
 namespace {
 
@@ -29,6 +33,9 @@ constexpr int ACCEPTS_AT_ONCE = 512;
 /// Deadlines are kept to within a tenth of the shorter, and no more closely than this.
 constexpr std::chrono::milliseconds MIN_SWEEP_INTERVAL(10);
 constexpr std::chrono::milliseconds MAX_SWEEP_INTERVAL(1000);
+/// Once so many connections have closed since the most were open, the memory that they left is given back to the
+/// system. The allocator would keep it, scattered, and the next wave would not fit in all of it.
+constexpr std::int64_t CLOSED_TO_GIVE_BACK = 256;
 
 std::int64_t steadyMillis() {
     using namespace std::chrono;
@@ -77,7 +84,17 @@ public:
     }
 
     std::uint16_t port() const { return _acceptor.local_endpoint().port(); }
-    void sweep() { _limiter->sweep(); }
+
+    void sweep() {
+        _limiter->sweep();
+        _mostOpen = std::max(_mostOpen, _traffic.channels);
+        if (_mostOpen - _traffic.channels >= CLOSED_TO_GIVE_BACK) {
+            _mostOpen = _traffic.channels;
+#ifdef __GLIBC__
+            malloc_trim(0);
+#endif
+        }
+    }
 
 private:
     void accept() {
@@ -132,6 +149,8 @@ private:
     Traffic& _traffic;
     std::shared_ptr<Limiter> _limiter;
     EventLoop::Acceptor _onAccept;
+    /// Since memory was last given back.
+    std::int64_t _mostOpen = 0;
 };
 
 } // namespace
