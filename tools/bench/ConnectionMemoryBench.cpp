@@ -27,6 +27,8 @@ constexpr std::size_t HALF_SENT = 16U << 10U;
 /// More than the server reads at once.
 constexpr std::size_t LARGE_TEXT = 64U << 10U;
 constexpr auto SETTLE = std::chrono::milliseconds(500);
+/// For the server to close hello headers, which it never answers.
+constexpr auto HEADER_SETTLE = std::chrono::seconds(2);
 constexpr auto GIVE_UP = std::chrono::seconds(30);
 
 enum class Kind {
@@ -37,7 +39,15 @@ enum class Kind {
     Tls,
     /// A replayed ClientHello, after which the server waits for the rest of the handshake.
     TlsHello,
+    /// The header of a ClientHello that announces far more than ever comes.
+    TlsHelloHeader,
 };
+
+/// Whether the server is done with the connection for now: it has answered the hello, or closed the header.
+bool isSettled(Kind kind, RawConnection& connection) {
+    const bool isClosed = connection.isClosed();
+    return kind == Kind::TlsHelloHeader ? isClosed : connection.received() > 0;
+}
 
 void serverMemoryPerConnection(benchmark::State& state, Kind kind) {
     allowFiles(CONNECTIONS + WARM);
@@ -46,7 +56,8 @@ void serverMemoryPerConnection(benchmark::State& state, Kind kind) {
     setenv("SSL_CERT_FILE", identity.certificate.c_str(), 1);
     const std::string hello = testserver::clientHello();
     const Bytes halfSentFrame = std::make_shared<const std::string>(halfSent(false)->substr(0, 4 + HALF_SENT));
-    const Bytes largeRequest = framed({net::ExtensionRequest{"nothing", {{"Text", std::string(LARGE_TEXT, 'x')}}}});
+    const Bytes largeRequest = framed({ignoredRequest(LARGE_TEXT)});
+    const Bytes helloHeader = clientHelloHeader();
     for ([[maybe_unused]] auto iteration : state) {
         ServerProcess program({"--port", "0", "--data", (folder.path() / "data").string(), "--cert",
                                identity.certificate.string(), "--key", identity.key.string(),
@@ -59,8 +70,8 @@ void serverMemoryPerConnection(benchmark::State& state, Kind kind) {
         std::list<RawConnection> raw;
         const auto connect = [&](int count) {
             for (int made = 0; made < count; ++made) {
-                if (kind == Kind::TlsHello) {
-                    raw.emplace_back(address).write(hello);
+                if (kind == Kind::TlsHello || kind == Kind::TlsHelloHeader) {
+                    raw.emplace_back(address).write(kind == Kind::TlsHello ? hello : *helloHeader);
                     continue;
                 }
                 Peer& peer = peers.emplace_back(loop, address);
@@ -69,12 +80,11 @@ void serverMemoryPerConnection(benchmark::State& state, Kind kind) {
                 else if (kind == Kind::Used)
                     peer.channel().send(largeRequest);
             }
-            // Until the server has answered every hello, and then a while.
-            const auto bound = std::chrono::steady_clock::now() + GIVE_UP;
-            while (std::chrono::steady_clock::now() < bound && !std::ranges::all_of(raw, [](RawConnection& connection) {
-                       connection.isClosed();
-                       return connection.received() > 0;
-                   }))
+            // Until the server has answered every hello, or closed every header, and then a while.
+            const auto bound =
+                std::chrono::steady_clock::now() + (kind == Kind::TlsHelloHeader ? HEADER_SETTLE : GIVE_UP);
+            while (std::chrono::steady_clock::now() < bound &&
+                   !std::ranges::all_of(raw, [kind](RawConnection& connection) { return isSettled(kind, connection); }))
                 std::this_thread::yield();
             for (const auto end = std::chrono::steady_clock::now() + SETTLE; std::chrono::steady_clock::now() < end;) {
                 loop.poll();
@@ -97,6 +107,7 @@ BENCHMARK_CAPTURE(serverMemoryPerConnection, used, Kind::Used)->Apply(once);
 BENCHMARK_CAPTURE(serverMemoryPerConnection, halfSentFrame, Kind::HalfSentFrame)->Apply(once);
 BENCHMARK_CAPTURE(serverMemoryPerConnection, tls, Kind::Tls)->Apply(once);
 BENCHMARK_CAPTURE(serverMemoryPerConnection, tlsHello, Kind::TlsHello)->Apply(once);
+BENCHMARK_CAPTURE(serverMemoryPerConnection, tlsHelloHeader, Kind::TlsHelloHeader)->Apply(once);
 
 } // namespace
 } // namespace bench

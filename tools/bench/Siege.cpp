@@ -185,9 +185,13 @@ void Siege::markMemory() {
     _residentPeak = _residentBefore;
 }
 
-void Siege::report(benchmark::State& state) {
+double Siege::residentGrowth() {
     _residentPeak = std::max({_residentPeak, residentMegabytes(_process), peakResidentMegabytes(_process)});
-    state.counters["resident_growth_MB"] = _residentPeak - _residentBefore;
+    return _residentPeak - _residentBefore;
+}
+
+void Siege::report(benchmark::State& state) {
+    state.counters["resident_growth_MB"] = residentGrowth();
     state.counters["server_up"] = isRunning(_process) ? 1 : 0;
     _attack = nullptr;
     // It may hear of the others' scores first.

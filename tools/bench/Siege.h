@@ -105,6 +105,8 @@ public:
 
     /// From now on resident memory grows from here.
     void markMemory();
+    /// How much resident memory has grown from the mark, at its peak so far.
+    double residentGrowth();
     /// Counters: the growth of resident memory from the mark, whether the server is still up, and whether the idle
     /// player is still answered.
     void report(benchmark::State& state);

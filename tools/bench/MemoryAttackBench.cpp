@@ -1,0 +1,136 @@
+// Attacks of connections that each make the server hold memory, most of them as many as it has places, 4,096, each on
+// a fresh server with its defaults and a certificate, from addresses of 127.4.0.0/16. Then a new player from 127.0.0.1
+// signs up, logs in, joins the room and posts a photo score over TLS; a wait of more than 60 s is given up and counts
+// -1. They take about 40 seconds together, and run with --benchmark_filter=serverUnderAttack.
+//
+// Targets, in the order of the benchmarks; for each resident memory grows by 256 MiB at most, and the new player is
+// done within 5 s:
+// - 16 addresses of one /24 with 256 connections each, which send the header of a ClientHello that announces 131,000
+//   bytes, and wait; once the server has closed them all, the same again: with a new player amid each, the second
+//   wave takes no more than the first, give or take 10% ("first_wave_growth_MB" against "resident_growth_MB");
+// - the same, one wave, from 16 addresses each on a /24 of its own;
+// - 16 addresses each on a /24 of its own with 256 connections each over TLS, idle after a greeting and a request of
+//   40 KB that the server drops, which come back when closed;
+// - one address with 256 such connections;
+// - the 16 addresses again, without TLS.
+// Under each, the server stays up, and a player idle in the room from the start is still answered at the end.
+
+#include "tools/bench/Attackers.h"
+#include "tools/bench/Measuring.h"
+#include "tools/bench/Siege.h"
+
+#include <list>
+#include <numeric>
+
+namespace bench {
+namespace {
+
+constexpr Setting SECURE{.isSecure = true};
+/// What one address may hold.
+constexpr int EACH = 256;
+constexpr int FILLING = 16;
+/// Of the server, all taken.
+constexpr int PLACES = FILLING * EACH;
+const Origins ONE_NETWORK{"127.4.0.1", FILLING};
+const Origins NETWORKS{.first = "127.4.1.1", .count = FILLING, .lowBits = 8};
+const Origins ALONE{"127.4.0.1", 1};
+/// More than the server reads at once.
+constexpr std::size_t IGNORED_TEXT = 40'000;
+/// For an address's connections to be greeted or closed.
+constexpr auto GREETED = 30s;
+/// For the server to close a whole wave, which it does after the time for a greeting.
+constexpr auto CLOSING = 30s;
+constexpr auto LONG_WAIT = 60s;
+/// As long as newcomerAmid() lets the crowds be at the server first.
+constexpr auto FIRST_NEWCOMER_AFTER = 2s;
+
+/// As many connections as the server has places, that send a hello header and wait; those closed do not come back.
+Crowd waveOf(const Siege& siege, const Origins& from) {
+    return {siege.address(), PLACES, {.opening = clientHelloHeader()}, from, PLACES};
+}
+
+void serverUnderAttackFromOneNetworkOfTwoWavesOfHelloHeaders(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        Siege siege(PLACES, SECURE);
+        // A new player comes amid each wave, so that what the first one makes the server keep, such as the database's
+        // pages, counts in the first wave as well.
+        Crowd first = waveOf(siege, ONE_NETWORK);
+        siege.attackWith([&first] { first.push(); });
+        siege.keepUp(FIRST_NEWCOMER_AFTER);
+        state.counters["first_wave_newcomer_ms"] = siege.newcomerMillis(LONG_WAIT, true);
+        siege.within(CLOSING, [&] {
+            while (first.closed() < PLACES)
+                siege.turn();
+            return true;
+        });
+        state.counters["first_wave_arrived"] = first.arrivals();
+        state.counters["first_wave_closed"] = first.closed();
+        state.counters["first_wave_growth_MB"] = siege.residentGrowth();
+        Crowd second = waveOf(siege, ONE_NETWORK);
+        newcomerAmid(state, siege, {&second}, LONG_WAIT, true);
+        state.counters["attackers_arrived"] = second.arrivals();
+    }
+}
+
+void serverUnderAttackFromManyNetworksOfHelloHeaders(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        Siege siege(PLACES, SECURE);
+        Crowd headers = waveOf(siege, NETWORKS);
+        newcomerAmid(state, siege, {&headers}, LONG_WAIT, true);
+        state.counters["attackers_arrived"] = headers.arrivals();
+    }
+}
+
+/// Connections that greet, send a request that the server drops, and stay idle, reading what they are sent; those
+/// that are closed come back.
+struct IdleAfterRequest {
+    Origins from;
+    int each;
+    bool overTls;
+};
+
+/// They come one address after another, each once the last one's have been greeted or closed: all at once, the server
+/// would not have done their handshakes within the time for a greeting, and those closed would come back to shake hands
+/// again.
+void serverUnderAttackOfIdleConnectionsAfterARequest(benchmark::State& state, const IdleAfterRequest& idle) {
+    for ([[maybe_unused]] auto iteration : state) {
+        Siege siege(idle.from.count * idle.each, SECURE);
+        net::Address server = siege.address();
+        server.alwaysSecure = idle.overTls;
+        const Script script{.opening = greetingAnd(ignoredRequest(IGNORED_TEXT)), .waitsForAnswers = true};
+        std::list<Crowd> addresses;
+        std::vector<Crowd*> crowds;
+        siege.attackWith([&crowds] {
+            for (Crowd* crowd : crowds)
+                crowd->push();
+        });
+        for (int address = 0; address < idle.from.count; ++address) {
+            Crowd& crowd = addresses.emplace_back(server, idle.each, script, Origins{idle.from.at(address), 1});
+            crowds.push_back(&crowd);
+            siege.within(GREETED, [&] {
+                while (crowd.answers() + crowd.closed() < idle.each)
+                    siege.turn();
+                return true;
+            });
+        }
+        newcomerAmid(state, siege, crowds, LONG_WAIT, true);
+        state.counters["attackers_arrived"] = static_cast<double>(std::transform_reduce(
+            addresses.begin(), addresses.end(), 0, std::plus<>(), [](const Crowd& crowd) { return crowd.arrivals(); }));
+    }
+}
+
+const IdleAfterRequest OVER_TLS_FROM_NETWORKS{NETWORKS, EACH, true};
+const IdleAfterRequest OVER_TLS_FROM_ONE_ADDRESS{ALONE, EACH, true};
+const IdleAfterRequest PLAIN_FROM_NETWORKS{NETWORKS, EACH, false};
+
+BENCHMARK(serverUnderAttackFromOneNetworkOfTwoWavesOfHelloHeaders)->Apply(once);
+BENCHMARK(serverUnderAttackFromManyNetworksOfHelloHeaders)->Apply(once);
+BENCHMARK_CAPTURE(serverUnderAttackOfIdleConnectionsAfterARequest, overTlsFromManyNetworks, OVER_TLS_FROM_NETWORKS)
+    ->Apply(once);
+BENCHMARK_CAPTURE(serverUnderAttackOfIdleConnectionsAfterARequest, overTlsFromOneAddress, OVER_TLS_FROM_ONE_ADDRESS)
+    ->Apply(once);
+BENCHMARK_CAPTURE(serverUnderAttackOfIdleConnectionsAfterARequest, plainFromManyNetworks, PLAIN_FROM_NETWORKS)
+    ->Apply(once);
+
+} // namespace
+} // namespace bench
