@@ -38,6 +38,10 @@ net::ExtensionRequest pictures(const std::vector<std::string>& ids) {
     return {"playerdatareq", api::pictureParameters("game", ids)};
 }
 
+net::ExtensionRequest ignored(std::size_t textLength) {
+    return {"nothing", {{"Text", std::string(textLength, 'x')}}};
+}
+
 net::ServerObject trackedEvent(const std::string& player, int visit) {
     return {{"PlayerGUID", player}, {"PlayerVID", visit}, {"AID", 8}, {"DateTime", std::int64_t{1}}, {"DataInt", 0}};
 }

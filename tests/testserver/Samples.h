@@ -21,6 +21,8 @@ net::ExtensionRequest signup(const std::string& name);
 net::ExtensionRequest salt(const std::string& name);
 net::ExtensionRequest score(int points, const display::Bitmap* picture = nullptr);
 net::ExtensionRequest pictures(const std::vector<std::string>& ids);
+/// For a command that has no answer, with a text of that length, which the server reads whole and drops.
+net::ExtensionRequest ignored(std::size_t textLength);
 net::ServerObject trackedEvent(const std::string& player = "", int visit = -1);
 
 } // namespace testserver::samples

@@ -46,4 +46,9 @@ std::string clientHello() {
     return {bytes, static_cast<std::size_t>(size)};
 }
 
+std::string clientHelloHeader() {
+    // A handshake record of 4 bytes, with the version that hellos give it; in it a ClientHello's type and length.
+    return {"\x16\x03\x01\x00\x04\x01\x01\xff\xb8", 9};
+}
+
 } // namespace testserver

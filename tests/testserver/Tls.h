@@ -13,5 +13,7 @@ net::Identity makeIdentity(const std::filesystem::path& stem, const char* names)
 
 /// What a TLS 1.3 client sends first. A server answers it whoever sends it, as often as it is sent.
 std::string clientHello();
+/// A TLS record that holds only the header of a ClientHello, which announces 131,000 bytes that never come.
+std::string clientHelloHeader();
 
 } // namespace testserver

@@ -79,10 +79,6 @@ std::function<Bytes()> newSignups() {
     };
 }
 
-net::Request ignoredRequest(std::size_t textLength) {
-    return net::ExtensionRequest{"nothing", {{"Text", std::string(textLength, 'x')}}};
-}
-
 Bytes halfSent(bool greets) {
     std::string frame(4 + net::MAX_REQUEST_SIZE - 1, '\0');
     frame[1] = static_cast<char>(net::MAX_REQUEST_SIZE >> 16U);
@@ -94,9 +90,7 @@ Bytes clientHello() {
 }
 
 Bytes clientHelloHeader() {
-    // A handshake record of 4 bytes, with the version that hellos give it; in it a ClientHello's type and length.
-    constexpr std::array<unsigned char, 9> HEADER{0x16, 0x03, 0x01, 0x00, 0x04, 0x01, 0x01, 0xFF, 0xB8};
-    return std::make_shared<const std::string>(HEADER.begin(), HEADER.end());
+    return std::make_shared<const std::string>(testserver::clientHelloHeader());
 }
 
 Attacker::Attacker(const net::Address& server, const std::string& from, Script script)

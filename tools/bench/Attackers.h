@@ -41,13 +41,11 @@ Bytes greetingAnd(const net::Request& request, int count = 1);
 std::function<Bytes()> always(Bytes bytes);
 /// A sign-up under a new name each time, "intruder1", "intruder2" and so on, whichever attacker sends it.
 std::function<Bytes()> newSignups();
-/// A request for a command that has no answer, with a text of that length, which the server reads whole and drops.
-net::Request ignoredRequest(std::size_t textLength);
 /// A length of a mebibyte, then a mebibyte less one byte, with or without a greeting first.
 Bytes halfSent(bool greets);
 /// The first message of a TLS client, always the same: the server does a handshake's work for each copy.
 Bytes clientHello();
-/// A TLS record that holds only the header of a ClientHello, which announces 131,000 bytes that never come.
+/// The header alone of a ClientHello that announces 131,000 bytes.
 Bytes clientHelloHeader();
 
 /// What an attacker sends: its opening, and then what `again` makes, over and over, for `rounds` rounds at most (none:

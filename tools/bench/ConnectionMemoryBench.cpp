@@ -5,6 +5,7 @@
 
 #include "tests/testserver/Peer.h"
 #include "tests/testserver/RawConnection.h"
+#include "tests/testserver/Samples.h"
 #include "tests/testserver/ServerProcess.h"
 #include "tests/testserver/Tls.h"
 #include "tools/bench/Attackers.h"
@@ -56,7 +57,7 @@ void serverMemoryPerConnection(benchmark::State& state, Kind kind) {
     setenv("SSL_CERT_FILE", identity.certificate.c_str(), 1);
     const std::string hello = testserver::clientHello();
     const Bytes halfSentFrame = std::make_shared<const std::string>(halfSent(false)->substr(0, 4 + HALF_SENT));
-    const Bytes largeRequest = framed({ignoredRequest(LARGE_TEXT)});
+    const Bytes largeRequest = framed({samples::ignored(LARGE_TEXT)});
     const Bytes helloHeader = clientHelloHeader();
     for ([[maybe_unused]] auto iteration : state) {
         ServerProcess program({"--port", "0", "--data", (folder.path() / "data").string(), "--cert",

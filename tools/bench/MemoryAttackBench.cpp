@@ -15,6 +15,7 @@
 // - the 16 addresses again, without TLS.
 // Under each, the server stays up, and a player idle in the room from the start is still answered at the end.
 
+#include "tests/testserver/Samples.h"
 #include "tools/bench/Attackers.h"
 #include "tools/bench/Measuring.h"
 #include "tools/bench/Siege.h"
@@ -97,7 +98,8 @@ void serverUnderAttackOfIdleConnectionsAfterARequest(benchmark::State& state, co
         Siege siege(idle.from.count * idle.each, SECURE);
         net::Address server = siege.address();
         server.alwaysSecure = idle.overTls;
-        const Script script{.opening = greetingAnd(ignoredRequest(IGNORED_TEXT)), .waitsForAnswers = true};
+        const Script script{.opening = greetingAnd(testserver::samples::ignored(IGNORED_TEXT)),
+                            .waitsForAnswers = true};
         std::list<Crowd> addresses;
         std::vector<Crowd*> crowds;
         siege.attackWith([&crowds] {

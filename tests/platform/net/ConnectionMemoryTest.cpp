@@ -7,6 +7,7 @@
 #include "tests/testserver/Peer.h"
 #include "tests/testserver/Samples.h"
 #include "tests/testserver/Stranger.h"
+#include "tests/testserver/Tls.h"
 
 #include <openssl/crypto.h>
 
@@ -44,7 +45,7 @@ protected:
 
     /// So many clients that said `Hello` and sent a large request that has no answer: what the server holds for each.
     double heldForEachIdle(bool overTls, int count) {
-        const Frame large = encodeRequest(ExtensionRequest{"nothing", {{"Text", std::string(40'000, 'x')}}});
+        const Frame large = encodeRequest(samples::ignored(40'000));
         std::list<Stranger> clients;
         const auto arrive = [&] {
             const std::int64_t before = server.traffic().received;
@@ -77,7 +78,7 @@ TEST_F(ConnectionMemory, AHelloThatAnnouncesMoreThanAClientSendsIsClosedBeforeTl
     ASSERT_TRUE(TALLIES_TLS);
     // One record that holds only the header of a ClientHello of 131,000 bytes, and then another whose header comes in
     // records of a byte each.
-    const std::string whole("\x16\x03\x01\x00\x04\x01\x01\xff\xb8", 9);
+    const std::string whole = clientHelloHeader();
     const std::string cut = std::string("\x16\x03\x01\x00\x01\x01", 6) + std::string("\x16\x03\x01\x00\x01\x02", 6) +
                             std::string("\x16\x03\x01\x00\x02\x00\x00", 7);
     std::list<RawConnection> hostile;
