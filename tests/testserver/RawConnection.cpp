@@ -11,6 +11,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <stdexcept>
 #include <system_error>
 
 namespace testserver {
@@ -106,6 +107,32 @@ std::size_t RawConnection::write(std::string_view bytes) {
             _closed = !isWaiting(_tls.get(), result);
         return written;
     }
+    return writeBare(bytes);
+}
+
+std::string RawConnection::seal(std::string_view bytes) {
+    if (!_tls || !isReady())
+        throw std::logic_error("only a TLS connection whose handshake is done seals what it sends");
+    // TLS writes to memory for a while, and then to the socket again, which it reads from meanwhile.
+    BIO* socket = SSL_get_wbio(_tls.get());
+    BIO_up_ref(socket);
+    BIO* sealed = BIO_new(BIO_s_mem());
+    SSL_set0_wbio(_tls.get(), sealed);
+    bool isSealed = true;
+    for (std::size_t written = 0; isSealed && !bytes.empty(); bytes.remove_prefix(written))
+        isSealed = SSL_write_ex(_tls.get(), bytes.data(), bytes.size(), &written) == 1;
+    char* records = nullptr;
+    const long size = BIO_get_mem_data(sealed, &records);
+    std::string made(records, static_cast<std::size_t>(size));
+    SSL_set0_wbio(_tls.get(), socket);
+    if (!isSealed)
+        throw std::runtime_error("TLS has not sealed the bytes");
+    return made;
+}
+
+std::size_t RawConnection::writeBare(std::string_view bytes) {
+    if (_closed || bytes.empty())
+        return 0;
     const ssize_t written = send(_socket, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
     if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
         _closed = true;

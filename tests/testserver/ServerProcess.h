@@ -10,9 +10,9 @@ namespace testserver {
 /// The perkwell-server program, running.
 class ServerProcess : public drive::Subprocess {
 public:
-    /// Returns when the program has written its first line, to either stream.
-    explicit ServerProcess(const std::vector<std::string>& arguments)
-        : Subprocess("perkwell-server", arguments), _firstLine(readLine().value_or("")) {}
+    /// Returns when the program has written its first line, to either stream. `environment` as for Subprocess.
+    explicit ServerProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {})
+        : Subprocess("perkwell-server", arguments, "", environment), _firstLine(readLine().value_or("")) {}
     /// On a port of its own, with more options if given.
     static ServerProcess serving(const std::filesystem::path& data, std::vector<std::string> more = {}) {
         more.insert(more.begin(), {"--port", "0", "--data", data.string()});

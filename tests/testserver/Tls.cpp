@@ -7,6 +7,25 @@
 #include <memory>
 
 namespace testserver {
+namespace {
+
+using namespace std::string_literals;
+
+constexpr std::uint16_t KEY_SHARE = 0x0033;
+
+/// Big-endian, in so many bytes.
+std::string number(std::size_t value, int bytes) {
+    std::string made;
+    for (int index = bytes - 1; index >= 0; --index)
+        made += static_cast<char>(value >> (8U * static_cast<unsigned>(index)) & 0xFFU);
+    return made;
+}
+
+std::string extension(std::uint16_t type, const std::string& body) {
+    return number(type, 2) + number(body.size(), 2) + body;
+}
+
+} // namespace
 
 net::Identity makeIdentity(const std::filesystem::path& stem, const char* names) {
     const std::shared_ptr<EVP_PKEY> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free);
@@ -49,6 +68,45 @@ std::string clientHello() {
 std::string clientHelloHeader() {
     // A handshake record of 4 bytes, with the version that hellos give it; in it a ClientHello's type and length.
     return {"\x16\x03\x01\x00\x04\x01\x01\xff\xb8", 9};
+}
+
+std::string clientHelloWithoutKeyShare() {
+    const std::string extensions = extension(0x002b, "\x02\x03\x04"s) +                    // TLS 1.3 only
+                                   extension(0x000a, number(4, 2) + "\x00\x1d\x00\x17"s) + // x25519, P-256
+                                   extension(KEY_SHARE, number(0, 2)) +
+                                   // ECDSA with P-256 or P-384, RSA-PSS, Ed25519
+                                   extension(0x000d, number(8, 2) + "\x04\x03\x05\x03\x08\x04\x08\x07"s);
+    const std::string body = "\x03\x03"s + std::string(32, '\x2a') + number(32, 1) + std::string(32, '\x5a') +
+                             number(6, 2) + "\x13\x01\x13\x02\x13\x03"s + "\x01\x00"s + number(extensions.size(), 2) +
+                             extensions;
+    const std::string message = "\x01"s + number(body.size(), 3) + body;
+    return "\x16\x03\x01"s + number(message.size(), 2) + message;
+}
+
+std::string secondClientHelloHeader() {
+    return {"\x16\x03\x03\x00\x04\x01\x01\xff\xb8", 9};
+}
+
+std::vector<std::uint16_t> keyShareGroups(std::string_view hello) {
+    const auto byte = [hello](std::size_t at) -> std::size_t { return static_cast<unsigned char>(hello.at(at)); };
+    const auto pair = [&byte](std::size_t at) { return byte(at) << 8U | byte(at + 1); };
+    // Past the record's header and the message's, the version and the random; then past the session id, the cipher
+    // suites and the compression methods, each after its length.
+    std::size_t at = 5 + 4 + 2 + 32;
+    at += 1 + byte(at);
+    at += 2 + pair(at);
+    at += 1 + byte(at);
+    const std::size_t end = at + 2 + pair(at);
+    for (at += 2; at < end; at += 4 + pair(at + 2)) {
+        if (pair(at) != KEY_SHARE)
+            continue;
+        // After the length of them all, each share is a group and a key after its length.
+        std::vector<std::uint16_t> groups;
+        for (std::size_t share = at + 6; share < at + 6 + pair(at + 4); share += 4 + pair(share + 2))
+            groups.push_back(static_cast<std::uint16_t>(pair(share)));
+        return groups;
+    }
+    return {};
 }
 
 } // namespace testserver

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <deque>
@@ -27,13 +28,26 @@ Subprocess::Subprocess(const std::function<std::string()>& body) {
     spawn([&](int pipe) { return writeAll(pipe, body()) ? EXIT_SUCCESS : EXIT_FAILURE; });
 }
 
-Subprocess::Subprocess(const std::string& program, const std::vector<std::string>& arguments,
-                       const std::string& input) {
+Subprocess::Subprocess(const std::string& program, const std::vector<std::string>& arguments, const std::string& input,
+                       const std::vector<std::string>& environment) {
     std::vector<std::string> words{std::filesystem::read_symlink("/proc/self/exe").parent_path() / program};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv(words.size() + 1);
     for (std::size_t index = 0; index < words.size(); ++index)
         argv[index] = words[index].data();
+    // Made before the fork, which leaves the child only what is safe to call between it and exec.
+    std::vector<std::string> variables = environment;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view entry = *variable;
+        const auto isGiven = [name = entry.substr(0, entry.find('=') + 1)](const std::string& given) {
+            return given.starts_with(name);
+        };
+        if (std::ranges::none_of(environment, isGiven))
+            variables.emplace_back(entry);
+    }
+    std::vector<char*> envp(variables.size() + 1);
+    for (std::size_t index = 0; index < variables.size(); ++index)
+        envp[index] = variables[index].data();
 
     spawn([&](int pipe) {
         // A file in memory takes input of any length without anybody having to feed it.
@@ -42,7 +56,7 @@ Subprocess::Subprocess(const std::string& program, const std::vector<std::string
             dup2(inputFile, STDIN_FILENO);
             dup2(pipe, STDOUT_FILENO);
             dup2(pipe, STDERR_FILENO);
-            execv(argv[0], argv.data());
+            execve(argv[0], argv.data(), envp.data());
         }
         std::perror(argv[0]);
         return EXIT_FAILURE;

@@ -15,9 +15,10 @@ class Subprocess {
 public:
     /// Runs a function in a copy of this process. What it returns is the output; what it throws is a failure.
     explicit Subprocess(const std::function<std::string()>& body);
-    /// Runs a program with `input` to read; the output is both of its streams.
-    /// The program is one of our own, or has a full path.
-    Subprocess(const std::string& program, const std::vector<std::string>& arguments, const std::string& input = "");
+    /// Runs a program with `input` to read; the output is both of its streams. Its environment is this process's,
+    /// with the `NAME=value` entries of `environment` besides. The program is one of our own, or has a full path.
+    Subprocess(const std::string& program, const std::vector<std::string>& arguments, const std::string& input = "",
+               const std::vector<std::string>& environment = {});
     Subprocess(const Subprocess&) = delete;
     Subprocess& operator=(const Subprocess&) = delete;
     ~Subprocess();

@@ -8,33 +8,27 @@
 
 namespace net::detail {
 
-/// No client sends a longer first TLS message: the game's is under 2 KiB.
+/// No client sends a longer hello: the game's is under 2 KiB.
 inline constexpr std::size_t MAX_HELLO_SIZE = std::size_t{16} << 10U;
 
-/// Follows the bytes that a TLS client sends first, through as many records as it takes, as far as the length that
-/// its first handshake message announces, which a TLS library makes room for as soon as it has read it. It keeps a
-/// few bytes of state, whatever it is fed.
+/// Follows the handshake messages that a TLS client sends in the clear, across as many records as they take, and the
+/// length that each announces, which a TLS library makes room for as soon as it has read it. In TLS 1.3 these are its
+/// hello and, if the server asks again, its second hello. It keeps a few bytes of state, whatever it is fed.
 class HelloLength {
 public:
-    /// The bytes in the order they came; those after the length are not looked at.
+    /// What the handshake records carry, in the order it came; nothing is looked at once a message is too long.
     void feed(std::string_view bytes);
-    /// Once the first handshake message's header has come whole.
-    std::optional<std::size_t> announced() const { return _announced; }
+    /// The length that a message announced, once that was more than MAX_HELLO_SIZE.
+    std::optional<std::size_t> tooLong() const { return _tooLong; }
 
 private:
-    static constexpr std::size_t RECORD_HEADER_SIZE = 5;
-    static constexpr std::size_t MESSAGE_HEADER_SIZE = 4;
+    static constexpr std::size_t HEADER_SIZE = 4;
 
-    void take(std::uint8_t byte);
-
-    std::array<std::uint8_t, RECORD_HEADER_SIZE> _record{};
-    std::size_t _recordHeaderBytes = 0;
-    /// Of the record's body.
-    std::size_t _recordLeft = 0;
-    bool _isHandshake = false;
-    std::array<std::uint8_t, MESSAGE_HEADER_SIZE> _message{};
-    std::size_t _messageHeaderBytes = 0;
-    std::optional<std::size_t> _announced;
+    std::array<std::uint8_t, HEADER_SIZE> _header{};
+    std::size_t _headerBytes = 0;
+    /// Of the message's body.
+    std::size_t _bodyLeft = 0;
+    std::optional<std::size_t> _tooLong;
 };
 
 } // namespace net::detail

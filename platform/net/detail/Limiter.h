@@ -66,6 +66,9 @@ public:
     /// The memory that its request that is arriving takes. `anew` when the server has just begun to wait for a
     /// request (after the last was taken, or after a pause): its time starts again.
     void hold(Member member, std::size_t bytes, bool anew);
+    /// Its request has begun to arrive, though none of it is held yet, as when a TLS record has begun and is not whole:
+    /// its time starts, and runs until hold() says that nothing has begun.
+    void begin(Member member);
     /// So many bytes of it have been read.
     void arrived(Member member, std::size_t bytes);
     /// A whole request of it has been taken.

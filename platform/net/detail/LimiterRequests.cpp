@@ -23,6 +23,16 @@ void Limiter::hold(Member member, std::size_t bytes, bool anew) {
         makeRoom();
 }
 
+void Limiter::begin(Member member) {
+    Client& client = *member;
+    if (client.unfinished)
+        return;
+    const std::int64_t now = _clock();
+    client.requestBegun = now;
+    client.unfinished = _unfinished.insert(_unfinished.end(), &client);
+    startWindow(client, now, now);
+}
+
 void Limiter::arrived(Member member, std::size_t bytes) {
     Client& client = *member;
     // A stranger is idle until it has said something whole.

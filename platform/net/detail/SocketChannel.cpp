@@ -374,8 +374,10 @@ void SocketChannel::readSome(bool isOwnTask) {
     std::size_t size = 0;
     if (_secure) {
         const TlsStream::Progress read = _secure->read(buffer);
-        if (read.status == TlsStream::Status::WantRead)
+        if (read.status == TlsStream::Status::WantRead) {
+            followRecord();
             return awaitBytes();
+        }
         // Such as an answer that the peer's message calls for.
         if (read.status == TlsStream::Status::WantWrite) {
             _socket.async_wait(Socket::wait_write, then([this] { readSome(true); }));
@@ -392,7 +394,8 @@ void SocketChannel::readSome(bool isOwnTask) {
         if (error)
             return goOn([this] { fail(); });
     }
-    const bool wasEmpty = _reader.held() == 0;
+    // A request that began in a record began at the record's first byte.
+    const bool wasEmpty = _reader.held() == 0 && !std::exchange(_requestInRecord, false);
     _reader.feed({buffer.data(), size});
     goOn([this, size, wasEmpty] {
         _reading = false;
@@ -402,6 +405,19 @@ void SocketChannel::readSome(bool isOwnTask) {
         }
         receive();
     });
+}
+
+void SocketChannel::followRecord() {
+    // Nothing of a record can be read until it is whole, but its first byte is the first of a request, as a frame's is.
+    const bool begun = _limiter && _reader.held() == 0 && _secure->isMidRecord();
+    if (begun == _requestInRecord)
+        return;
+    _requestInRecord = begun;
+    // A record that has ended with nothing to read, such as a new key, began none.
+    if (begun)
+        _limiter->begin(_member);
+    else
+        _limiter->hold(_member, 0, true);
 }
 
 void SocketChannel::deliver() {

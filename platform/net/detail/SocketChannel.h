@@ -84,6 +84,8 @@ private:
     void readSome(bool isOwnTask);
     void readSoon();
     void awaitBytes();
+    /// Over TLS, when a read has given nothing: tells the limiter whether a request has begun in a record.
+    void followRecord();
     void deliver();
     void enqueue(Outgoing outgoing);
     /// The frames that have not begun to go: all but the one being written.
@@ -143,6 +145,8 @@ private:
     std::size_t _working = 0;
     /// Reading stopped while a request may have been arriving.
     bool _stalled = false;
+    /// The limiter was told that a request has begun in a TLS record, none of which the reader holds yet.
+    bool _requestInRecord = false;
     /// The message handler runs, with a view of the reader's bytes.
     bool _delivering = false;
 };

@@ -45,7 +45,7 @@ TlsStream::TlsStream(asio::ip::tcp::socket& socket, ssl_ctx_st* context, Role ro
                  SSL_MODE_RELEASE_BUFFERS | SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
     if (role == Role::Server) {
         SSL_set_accept_state(_tls.get());
-        _hello.emplace();
+        _received.followHellos();
     } else {
         SSL_set_connect_state(_tls.get());
     }
@@ -65,7 +65,10 @@ bool TlsStream::expectHost(const std::string& host) {
 }
 
 TlsStream::Status TlsStream::handshake() {
-    return call([](SSL* tls, std::size_t*) { return SSL_do_handshake(tls); }).status;
+    const Status status = call([](SSL* tls, std::size_t*) { return SSL_do_handshake(tls); }).status;
+    if (status == Status::Done)
+        _received.stopFollowingHellos();
+    return status;
 }
 
 TlsStream::Progress TlsStream::read(std::span<char> into) {
@@ -103,23 +106,16 @@ int TlsStream::readFromSocket(BIO* bio, char* into, int size) {
     auto& stream = *static_cast<TlsStream*>(BIO_get_data(bio));
     BIO_clear_retry_flags(bio);
     // A closed socket's number may already be another connection's.
-    if (stream._refusedHello || !stream._socket.is_open())
+    if (stream.refusedHello() || !stream._socket.is_open())
         return -1;
     const ssize_t read = ::recv(stream._socket.native_handle(), into, static_cast<std::size_t>(size), 0);
     if (read < 0 && isTransient(errno))
         BIO_set_retry_read(bio);
-    if (read <= 0 || !stream._hello)
+    if (read <= 0)
         return static_cast<int>(read);
-    stream._hello->feed({into, static_cast<std::size_t>(read)});
-    if (const auto announced = stream._hello->announced()) {
-        stream._hello.reset();
-        // The library has not had these bytes: it takes the read for a broken connection.
-        if (*announced > MAX_HELLO_SIZE) {
-            stream._refusedHello = announced;
-            return -1;
-        }
-    }
-    return static_cast<int>(read);
+    stream._received.feed({into, static_cast<std::size_t>(read)});
+    // The library has not had these bytes: it takes the read for a broken connection.
+    return stream.refusedHello() ? -1 : static_cast<int>(read);
 }
 
 int TlsStream::writeToSocket(BIO* bio, const char* from, int size) {

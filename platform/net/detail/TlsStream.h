@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/net/detail/HelloLength.h"
+#include "platform/net/detail/TlsRecords.h"
 
 #include <asio/ip/tcp.hpp>
 
@@ -17,8 +17,8 @@ namespace net::detail {
 /// TLS over a socket that it does not own. The library reads from the socket and writes to it itself, with no buffers
 /// between, and gives its own back whenever they are empty: so a connection that waits, between requests or for the
 /// peer, holds only the session's state. No call waits: one that cannot go on says what the socket must be ready for
-/// before it is made again. A server's end closes the stream on a client whose first message announces more than
-/// MAX_HELLO_SIZE, before the library has seen that length.
+/// before it is made again. A server's end closes the stream on a client whose hello, first or second, announces more
+/// than MAX_HELLO_SIZE, before the library has seen that length.
 class TlsStream {
 public:
     enum class Role { Client, Server };
@@ -49,8 +49,10 @@ public:
     Progress write(std::string_view bytes);
     /// The verdict on the peer's certificate, as X509_V_OK or an error of X509_verify_cert_error_string().
     long verifyResult() const;
-    /// What the client's first message announced, when that was too much: the stream has ended there.
-    std::optional<std::size_t> refusedHello() const { return _refusedHello; }
+    /// What a hello of the client's announced, when that was too much: the stream has ended there.
+    std::optional<std::size_t> refusedHello() const { return _received.refusedHello(); }
+    /// Whether a record from the peer has begun to come and is not whole yet: reads give nothing of it until it is.
+    bool isMidRecord() const { return _received.isMidRecord(); }
 
 private:
     static int readFromSocket(bio_st* bio, char* into, int size);
@@ -63,9 +65,8 @@ private:
 
     asio::ip::tcp::socket& _socket;
     std::unique_ptr<ssl_st, void (*)(ssl_st*)> _tls;
-    /// While the client's first message has not said how long it is.
-    std::optional<HelloLength> _hello;
-    std::optional<std::size_t> _refusedHello;
+    /// What the library has read from the socket.
+    TlsRecords _received;
 };
 
 } // namespace net::detail

@@ -99,6 +99,31 @@ TEST_F(ConnectionMemory, AHelloThatAnnouncesMoreThanAClientSendsIsClosedBeforeTl
     EXPECT_TRUE(player.ask<Login>(samples::guestLogin()).isGuest);
 }
 
+TEST_F(ConnectionMemory, ASecondHelloThatAnnouncesTooMuchIsClosedAsTheFirstIs) {
+    ASSERT_TRUE(TALLIES_TLS);
+    // Once the server has asked for another hello: the header of a ClientHello of 131,000 bytes in a record of its own,
+    // and then cut over two records, each after a change_cipher_spec, as clients send one before their second hello.
+    const std::string changeCipherSpec("\x14\x03\x03\x00\x01\x01", 6);
+    const std::string whole = secondClientHelloHeader();
+    const std::string cut = changeCipherSpec + std::string("\x16\x03\x03\x00\x01\x01", 6) + changeCipherSpec +
+                            std::string("\x16\x03\x03\x00\x03\x01\xff\xb8", 8);
+    std::list<RawConnection> asked;
+    for (const std::string* second : {&whole, &cut}) {
+        RawConnection& client = asked.emplace_back(over(false), "127.0.0.2");
+        client.write(clientHelloWithoutKeyShare());
+        await([&] { return client.isClosed() || client.received() > 0; });
+        ASSERT_FALSE(client.wasClosed());
+        client.write(*second);
+    }
+    await([&] { return std::ranges::all_of(asked, [](RawConnection& client) { return client.isClosed(); }); });
+    EXPECT_THAT(log, ElementsAre(HasSubstr("whose TLS hello announced 131000 bytes")));
+    EXPECT_LT(allocations::largestTallied(), 64U << 10U);
+
+    EventLoop loop;
+    Peer player(loop, over(true), turner());
+    EXPECT_TRUE(player.ask<Login>(samples::guestLogin()).isGuest);
+}
+
 TEST_F(ConnectionMemory, ARealClientSendsAndReadsPhotosOverTlsAsTheBuffersComeAndGo) {
     // So that the server reads a little of a record at a time while a photo arrives.
     server.configure([](server::Options& options) { options.limits.requestBudget = 64U << 10U; });

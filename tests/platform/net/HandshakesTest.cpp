@@ -2,7 +2,10 @@
 #include "tests/testserver/Peer.h"
 #include "tests/testserver/RawConnection.h"
 #include "tests/testserver/Samples.h"
+#include "tests/testserver/ServerProcess.h"
+#include "tests/testserver/Tls.h"
 
+#include <fstream>
 #include <list>
 
 namespace net {
@@ -54,6 +57,26 @@ TEST_F(Handshakes, WaitBeyondTheBoundAndGoOnInTurnByGroupWithinTheGreetingDeadli
         return newcomer.isClosed() &&
                std::ranges::all_of(crowd, [](RawConnection& connection) { return connection.isClosed(); });
     });
+    EXPECT_TRUE(player.ask<Login>(samples::guestLogin()).isGuest);
+}
+
+TEST_F(Handshakes, ARealClientThatIsAskedForAnotherHelloIsAnswered) {
+    // A server that takes only P-256, for which the client's first hello has no key share.
+    constexpr std::uint16_t P256 = 0x0017;
+    ASSERT_THAT(keyShareGroups(clientHello()),
+                testing::AllOf(testing::Not(testing::IsEmpty()), testing::Not(testing::Contains(P256))));
+    const drive::TemporaryFolder folder;
+    const std::filesystem::path settings = folder.path() / "tls.cnf";
+    std::ofstream(settings) << "openssl_conf = start\n[start]\nssl_conf = ssl\n[ssl]\nsystem_default = tls\n"
+                               "[tls]\nGroups = P-256\n";
+    const ServerProcess program({"--port", "0", "--data", folder.path().string(), "--cert",
+                                 identity().certificate.string(), "--key", identity().key.string()},
+                                {"OPENSSL_CONF=" + settings.string()});
+
+    Address secure = program.address();
+    secure.alwaysSecure = true;
+    EventLoop loop;
+    Peer player(loop, secure);
     EXPECT_TRUE(player.ask<Login>(samples::guestLogin()).isGuest);
 }
 

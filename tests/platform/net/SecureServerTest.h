@@ -18,6 +18,8 @@ protected:
         setenv("SSL_CERT_FILE", _identity.certificate.c_str(), 1);
     }
 
+    /// The server's certificate and key.
+    const Identity& identity() const { return _identity; }
     /// Of the server, over TLS or not.
     Address over(bool tls) const {
         Address address = server.address();
