@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 namespace bench {
 namespace {
@@ -93,6 +94,14 @@ Bytes clientHelloHeader() {
     return std::make_shared<const std::string>(testserver::clientHelloHeader());
 }
 
+Bytes clientHelloWithoutKeyShare() {
+    return std::make_shared<const std::string>(testserver::clientHelloWithoutKeyShare());
+}
+
+Bytes secondClientHelloHeader() {
+    return std::make_shared<const std::string>(testserver::secondClientHelloHeader());
+}
+
 Attacker::Attacker(const net::Address& server, const std::string& from, Script script)
     : _connection(server, from), _script(std::move(script)), _sending(_script.opening) {}
 
@@ -100,6 +109,10 @@ void Attacker::push() {
     for (int reads = 0; _script.waitsForAnswers && reads < READS_PER_PUSH && _connection.nextMessage(); ++reads) {
         ++_answers;
         ++_due;
+    }
+    if (_script.reply && !_sending && _connection.received() > 0 && !std::exchange(_hasReplied, true)) {
+        _sending = _script.reply;
+        _sent = 0;
     }
     for (int rounds = 0; rounds <= ROUNDS_PER_PUSH; ++rounds) {
         if (!_sending) {

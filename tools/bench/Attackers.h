@@ -47,6 +47,10 @@ Bytes halfSent(bool greets);
 Bytes clientHello();
 /// The header alone of a ClientHello that announces 131,000 bytes.
 Bytes clientHelloHeader();
+/// A ClientHello that offers groups with no key share, so that the server asks for another...
+Bytes clientHelloWithoutKeyShare();
+/// ...and the header alone of a second ClientHello that announces 131,000 bytes.
+Bytes secondClientHelloHeader();
 
 /// What an attacker sends: its opening, and then what `again` makes, over and over, for `rounds` rounds at most (none:
 /// no end).
@@ -60,6 +64,9 @@ struct Script {
     /// For one that reads no messages, with `rounds`: whether it stays, once all is sent, until the server has sent it
     /// something, which it drops.
     bool awaitsReply = false;
+    /// For one that reads no messages: what it sends once the server has sent it something, which it drops, as a TLS
+    /// client answers the server's hello.
+    Bytes reply;
 };
 
 /// A connection that follows its script as fast as the server lets it.
@@ -90,6 +97,7 @@ private:
     int _due = 0;
     int _rounds = 0;
     int _answers = 0;
+    bool _hasReplied = false;
 };
 
 /// Attackers that keep coming: whenever one is done, or closed by the server, another takes its place, up to a number

@@ -12,9 +12,15 @@
 // - 16 addresses each on a /24 of its own with 256 connections each over TLS, idle after a greeting and a request of
 //   40 KB that the server drops, which come back when closed;
 // - one address with 256 such connections;
-// - the 16 addresses again, without TLS.
+// - the 16 addresses again, without TLS;
+// - 16 addresses each on a /24 of its own with 256 connections each, which send a ClientHello with no key share, and
+//   once the server has asked for another, the header of one that announces 131,000 bytes, and wait;
+// - from the same /24s, 4,094 connections over TLS, all the places but the idle player's and the newcomer's, greeted,
+//   which then send 16,000 bytes of a record of 16,401 and wait: each is closed within the time for a request, as a
+//   half-sent frame is ("closed" = "begun", "closed_after_min_s" 30 s at least and "closed_after_max_s" 31 s at most).
 // Under each, the server stays up, and a player idle in the room from the start is still answered at the end.
 
+#include "platform/net/Codec.h"
 #include "tests/testserver/Samples.h"
 #include "tools/bench/Attackers.h"
 #include "tools/bench/Measuring.h"
@@ -44,6 +50,13 @@ constexpr auto CLOSING = 30s;
 constexpr auto LONG_WAIT = 60s;
 /// As long as newcomerAmid() lets the crowds be at the server first.
 constexpr auto FIRST_NEWCOMER_AFTER = 2s;
+/// All the places but the idle player's and the newcomer's, so that none is closed to make room.
+constexpr int RECORDS_BEGUN = PLACES - 2;
+/// Of a record of 16,401 bytes, which never comes whole.
+constexpr std::size_t SENT_OF_RECORD = 16'000;
+/// Of those that began a record, from the last one's bytes: well past the time for a request, which is 30 s.
+constexpr std::chrono::milliseconds MEASURING_RECORDS = 45s;
+constexpr auto CLOSING_RECORDS = MEASURING_RECORDS + 30s;
 
 /// As many connections as the server has places, that send a hello header and wait; those closed do not come back.
 Crowd waveOf(const Siege& siege, const Origins& from) {
@@ -121,6 +134,74 @@ void serverUnderAttackOfIdleConnectionsAfterARequest(benchmark::State& state, co
     }
 }
 
+void serverUnderAttackFromManyNetworksOfSecondHelloHeaders(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        Siege siege(PLACES, SECURE);
+        Crowd asked(siege.address(), PLACES,
+                    {.opening = clientHelloWithoutKeyShare(), .reply = secondClientHelloHeader()}, NETWORKS, PLACES);
+        newcomerAmid(state, siege, {&asked}, LONG_WAIT, true);
+        state.counters["attackers_arrived"] = asked.arrivals();
+    }
+}
+
+/// A client over TLS, greeted, that sends part of a record.
+struct RecordBegun {
+    RecordBegun(const net::Address& server, const std::string& from, std::function<void()> turn)
+        : client(server, from, std::move(turn)) {}
+
+    testserver::Stranger client;
+    Stopwatch sinceSent;
+    bool isClosed = false;
+};
+
+void serverUnderAttackOfRecordsBegun(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        Siege siege(PLACES, SECURE);
+        net::Address server = siege.address();
+        server.alwaysSecure = true;
+        // The first 16 KiB of a larger request fill a record.
+        const std::string text = net::encodeRequest(testserver::samples::ignored(IGNORED_TEXT))->substr(0, 16 << 10);
+        std::list<RecordBegun> begun;
+        const Stopwatch sending;
+        siege.within(LONG_WAIT, [&] {
+            for (int index = 0; index < RECORDS_BEGUN; ++index) {
+                RecordBegun& one = begun.emplace_back(server, NETWORKS.at(index), siege.turner());
+                const std::string part = one.client.connection().seal(text).substr(0, SENT_OF_RECORD);
+                for (std::size_t sent = 0; sent < part.size(); siege.turn())
+                    sent += one.client.connection().writeBare(std::string_view(part).substr(sent));
+                one.sinceSent = Stopwatch();
+            }
+            return true;
+        });
+        state.counters["sending_s"] = sending.millis() / 1000;
+        state.counters["newcomer_ms"] = siege.newcomerMillis(LONG_WAIT, true);
+
+        double soonest = 0;
+        double latest = 0;
+        int closed = 0;
+        siege.within(CLOSING_RECORDS, [&] {
+            while (closed < static_cast<int>(begun.size()) &&
+                   begun.back().sinceSent.millis() < MEASURING_RECORDS.count()) {
+                for (RecordBegun& one : begun) {
+                    if (one.isClosed || !(one.isClosed = one.client.connection().isClosed()))
+                        continue;
+                    const double after = one.sinceSent.millis() / 1000;
+                    soonest = closed == 0 ? after : std::min(soonest, after);
+                    latest = std::max(latest, after);
+                    ++closed;
+                }
+                siege.turn();
+            }
+            return true;
+        });
+        state.counters["begun"] = static_cast<double>(begun.size());
+        state.counters["closed"] = closed;
+        state.counters["closed_after_min_s"] = soonest;
+        state.counters["closed_after_max_s"] = latest;
+        siege.report(state);
+    }
+}
+
 const IdleAfterRequest OVER_TLS_FROM_NETWORKS{NETWORKS, EACH, true};
 const IdleAfterRequest OVER_TLS_FROM_ONE_ADDRESS{ALONE, EACH, true};
 const IdleAfterRequest PLAIN_FROM_NETWORKS{NETWORKS, EACH, false};
@@ -133,6 +214,8 @@ BENCHMARK_CAPTURE(serverUnderAttackOfIdleConnectionsAfterARequest, overTlsFromOn
     ->Apply(once);
 BENCHMARK_CAPTURE(serverUnderAttackOfIdleConnectionsAfterARequest, plainFromManyNetworks, PLAIN_FROM_NETWORKS)
     ->Apply(once);
+BENCHMARK(serverUnderAttackFromManyNetworksOfSecondHelloHeaders)->Apply(once);
+BENCHMARK(serverUnderAttackOfRecordsBegun)->Apply(once);
 
 } // namespace
 } // namespace bench
