@@ -110,7 +110,7 @@ std::size_t RawConnection::write(std::string_view bytes) {
     return writeBare(bytes);
 }
 
-std::string RawConnection::seal(std::string_view bytes) {
+std::string RawConnection::seal(std::string_view bytes, bool newKeyFirst) {
     if (!_tls || !isReady())
         throw std::logic_error("only a TLS connection whose handshake is done seals what it sends");
     // TLS writes to memory for a while, and then to the socket again, which it reads from meanwhile.
@@ -118,7 +118,9 @@ std::string RawConnection::seal(std::string_view bytes) {
     BIO_up_ref(socket);
     BIO* sealed = BIO_new(BIO_s_mem());
     SSL_set0_wbio(_tls.get(), sealed);
-    bool isSealed = true;
+    // The new key goes before what is written next, or at once if nothing is.
+    bool isSealed = !newKeyFirst || (SSL_key_update(_tls.get(), SSL_KEY_UPDATE_NOT_REQUESTED) == 1 &&
+                                     (!bytes.empty() || SSL_do_handshake(_tls.get()) == 1));
     for (std::size_t written = 0; isSealed && !bytes.empty(); bytes.remove_prefix(written))
         isSealed = SSL_write_ex(_tls.get(), bytes.data(), bytes.size(), &written) == 1;
     char* records = nullptr;
@@ -137,6 +139,22 @@ std::size_t RawConnection::writeBare(std::string_view bytes) {
     if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
         _closed = true;
     return written > 0 ? static_cast<std::size_t>(written) : 0;
+}
+
+std::string RawConnection::readBare() {
+    std::array<char, 4096> bytes{};
+    std::string read;
+    while (!_closed) {
+        const ssize_t got = recv(_socket, bytes.data(), bytes.size(), MSG_DONTWAIT);
+        if (got > 0) {
+            read.append(bytes.data(), static_cast<std::size_t>(got));
+            continue;
+        }
+        _closed = got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+        break;
+    }
+    _received += read.size();
+    return read;
 }
 
 bool RawConnection::isClosed() {

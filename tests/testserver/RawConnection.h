@@ -27,10 +27,13 @@ public:
     /// done, and bytes that were not taken must be offered again, before any others.
     std::size_t write(std::string_view bytes);
     /// Over TLS, once the handshake is done: the records that TLS makes of the bytes, which go nowhere until they are
-    /// written bare, all or in part. Throws std::logic_error before.
-    std::string seal(std::string_view bytes);
+    /// written bare, all or in part; with a new key first if asked, which the server takes without an answer. Throws
+    /// std::logic_error before.
+    std::string seal(std::string_view bytes, bool newKeyFirst = false);
     /// As much as the system takes at once, below TLS.
     std::size_t writeBare(std::string_view bytes);
+    /// What has come since the last look, below TLS; it does not wait.
+    std::string readBare();
     /// Whether the server has closed its end. What it has sent meanwhile is read and dropped.
     bool isClosed();
     /// The next whole message that the server has sent, if it has come; it does not wait.

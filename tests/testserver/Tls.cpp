@@ -11,8 +11,6 @@ namespace {
 
 using namespace std::string_literals;
 
-constexpr std::uint16_t KEY_SHARE = 0x0033;
-
 /// Big-endian, in so many bytes.
 std::string number(std::size_t value, int bytes) {
     std::string made;
@@ -73,7 +71,7 @@ std::string clientHelloHeader() {
 std::string clientHelloWithoutKeyShare() {
     const std::string extensions = extension(0x002b, "\x02\x03\x04"s) +                    // TLS 1.3 only
                                    extension(0x000a, number(4, 2) + "\x00\x1d\x00\x17"s) + // x25519, P-256
-                                   extension(KEY_SHARE, number(0, 2)) +
+                                   extension(0x0033, number(0, 2)) +                       // no key share
                                    // ECDSA with P-256 or P-384, RSA-PSS, Ed25519
                                    extension(0x000d, number(8, 2) + "\x04\x03\x05\x03\x08\x04\x08\x07"s);
     const std::string body = "\x03\x03"s + std::string(32, '\x2a') + number(32, 1) + std::string(32, '\x5a') +
@@ -87,26 +85,13 @@ std::string secondClientHelloHeader() {
     return {"\x16\x03\x03\x00\x04\x01\x01\xff\xb8", 9};
 }
 
-std::vector<std::uint16_t> keyShareGroups(std::string_view hello) {
-    const auto byte = [hello](std::size_t at) -> std::size_t { return static_cast<unsigned char>(hello.at(at)); };
-    const auto pair = [&byte](std::size_t at) { return byte(at) << 8U | byte(at + 1); };
-    // Past the record's header and the message's, the version and the random; then past the session id, the cipher
-    // suites and the compression methods, each after its length.
-    std::size_t at = 5 + 4 + 2 + 32;
-    at += 1 + byte(at);
-    at += 2 + pair(at);
-    at += 1 + byte(at);
-    const std::size_t end = at + 2 + pair(at);
-    for (at += 2; at < end; at += 4 + pair(at + 2)) {
-        if (pair(at) != KEY_SHARE)
-            continue;
-        // After the length of them all, each share is a group and a key after its length.
-        std::vector<std::uint16_t> groups;
-        for (std::size_t share = at + 6; share < at + 6 + pair(at + 4); share += 4 + pair(share + 2))
-            groups.push_back(static_cast<std::uint16_t>(pair(share)));
-        return groups;
-    }
-    return {};
+bool isHelloRetryRequest(std::string_view answer) {
+    // A ServerHello, after the record's header and its own, and the version, whose random is this one.
+    const std::string_view retryRandom("\xcf\x21\xad\x74\xe5\x9a\x61\x11\xbe\x1d\x8c\x02\x1e\x65\xb8\x91"
+                                       "\xc2\xa2\x11\x16\x7a\xbb\x8c\x5e\x07\x9e\x09\xe2\xc8\xa8\x33\x9c",
+                                       32);
+    return answer.size() >= 5 + 4 + 2 + retryRandom.size() && answer.starts_with('\x16') && answer[5] == '\x02' &&
+           answer.substr(11, retryRandom.size()) == retryRandom;
 }
 
 } // namespace testserver

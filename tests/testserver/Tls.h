@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace testserver {
 
@@ -22,7 +21,7 @@ std::string clientHelloHeader();
 std::string clientHelloWithoutKeyShare();
 /// The same as clientHelloHeader(), as a client sends it for its second hello.
 std::string secondClientHelloHeader();
-/// The groups of the key shares in a ClientHello that comes whole in one record, as clientHello() does.
-std::vector<std::uint16_t> keyShareGroups(std::string_view hello);
+/// Whether the first of what a server sends is a HelloRetryRequest, which asks the client for another hello.
+bool isHelloRetryRequest(std::string_view answer);
 
 } // namespace testserver

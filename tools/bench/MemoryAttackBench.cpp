@@ -167,9 +167,10 @@ void serverUnderAttackOfRecordsBegun(benchmark::State& state) {
             for (int index = 0; index < RECORDS_BEGUN; ++index) {
                 RecordBegun& one = begun.emplace_back(server, NETWORKS.at(index), siege.turner());
                 const std::string part = one.client.connection().seal(text).substr(0, SENT_OF_RECORD);
+                // From before the server can have read the first byte.
+                one.sinceSent = Stopwatch();
                 for (std::size_t sent = 0; sent < part.size(); siege.turn())
                     sent += one.client.connection().writeBare(std::string_view(part).substr(sent));
-                one.sinceSent = Stopwatch();
             }
             return true;
         });

@@ -57,8 +57,8 @@ public:
     void awaitHandshake(Member member);
     /// Its handshake turn, if it has one, is over: the handshake waits for the peer again, or has ended.
     void endHandshake(Member member);
-    /// Its first TLS message announced that many bytes, more than a client sends, and it is closed for it: logged as
-    /// the refusals are.
+    /// A TLS hello of it announced that many bytes, more than a client sends, and it is closed for it: logged as the
+    /// refusals are.
     void refuseHello(Member member, std::size_t announced);
 
     // LimiterRequests.cpp

@@ -129,8 +129,9 @@ Limiter::Client* Limiter::stalledWhereMostIsHeld() const {
     }
     const std::int64_t now = _clock();
     Client* stalled = nullptr;
+    // One that holds nothing yet, such as a TLS record begun, would make no room.
     for (Client* client : _unfinished) {
-        if (client->share == most && isStalled(*client, now) &&
+        if (client->share == most && client->held > 0 && isStalled(*client, now) &&
             (!stalled || client->lastArrival < stalled->lastArrival))
             stalled = client;
     }

@@ -395,7 +395,8 @@ void SocketChannel::readSome(bool isOwnTask) {
             return goOn([this] { fail(); });
     }
     // A request that began in a record began at the record's first byte.
-    const bool wasEmpty = _reader.held() == 0 && !std::exchange(_requestInRecord, false);
+    const bool begunInRecord = std::exchange(_requestInRecord, false);
+    const bool wasEmpty = _reader.held() == 0 && !begunInRecord;
     _reader.feed({buffer.data(), size});
     goOn([this, size, wasEmpty] {
         _reading = false;
@@ -408,8 +409,10 @@ void SocketChannel::readSome(bool isOwnTask) {
 }
 
 void SocketChannel::followRecord() {
+    if (!_limiter)
+        return;
     // Nothing of a record can be read until it is whole, but its first byte is the first of a request, as a frame's is.
-    const bool begun = _limiter && _reader.held() == 0 && _secure->isMidRecord();
+    const bool begun = _reader.held() == 0 && _secure->isMidRecord();
     if (begun == _requestInRecord)
         return;
     _requestInRecord = begun;

@@ -13,7 +13,9 @@ public:
     /// Whether a record has begun to come, and not all of it has: the library holds what has, and can give none of it.
     bool isMidRecord() const { return _headerBytes > 0 || _bodyLeft > 0; }
 
-    /// From now on, as a server does with its client's while the handshake lasts; after that, all is encrypted.
+    /// From now on, as a server does with its client's while the handshake lasts. All that a TLS 1.3 client sends after
+    /// its hellos is encrypted, in records that do not show what they hold, so every handshake record is one in the
+    /// clear until then.
     void followHellos() { _hellos.emplace(); }
     void stopFollowingHellos() { _hellos.reset(); }
     /// The length that a handshake message announced, when that was too much: what follows it is not looked at.

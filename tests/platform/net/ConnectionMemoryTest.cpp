@@ -102,21 +102,26 @@ TEST_F(ConnectionMemory, AHelloThatAnnouncesMoreThanAClientSendsIsClosedBeforeTl
 TEST_F(ConnectionMemory, ASecondHelloThatAnnouncesTooMuchIsClosedAsTheFirstIs) {
     ASSERT_TRUE(TALLIES_TLS);
     // Once the server has asked for another hello: the header of a ClientHello of 131,000 bytes in a record of its own,
-    // and then cut over two records, each after a change_cipher_spec, as clients send one before their second hello.
-    const std::string changeCipherSpec("\x14\x03\x03\x00\x01\x01", 6);
+    // and then after a change_cipher_spec, as clients send one before their second hello, cut over two records.
     const std::string whole = secondClientHelloHeader();
-    const std::string cut = changeCipherSpec + std::string("\x16\x03\x03\x00\x01\x01", 6) + changeCipherSpec +
+    const std::string cut = std::string("\x14\x03\x03\x00\x01\x01", 6) + std::string("\x16\x03\x03\x00\x01\x01", 6) +
                             std::string("\x16\x03\x03\x00\x03\x01\xff\xb8", 8);
     std::list<RawConnection> asked;
-    for (const std::string* second : {&whole, &cut}) {
+    const auto askAgain = [&](const std::string& second) {
         RawConnection& client = asked.emplace_back(over(false), "127.0.0.2");
         client.write(clientHelloWithoutKeyShare());
         await([&] { return client.isClosed() || client.received() > 0; });
         ASSERT_FALSE(client.wasClosed());
-        client.write(*second);
-    }
-    await([&] { return std::ranges::all_of(asked, [](RawConnection& client) { return client.isClosed(); }); });
+        client.write(second);
+        await([&] { return client.isClosed(); });
+    };
+    askAgain(whole);
+    askAgain(cut);
     EXPECT_THAT(log, ElementsAre(HasSubstr("whose TLS hello announced 131000 bytes")));
+    // The line of the next minute counts the one that this one did not mention.
+    clock.advanceMicros(60'000'000);
+    askAgain(whole);
+    EXPECT_THAT(log.back(), HasSubstr("1 more were refused"));
     EXPECT_LT(allocations::largestTallied(), 64U << 10U);
 
     EventLoop loop;

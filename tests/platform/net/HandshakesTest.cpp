@@ -61,10 +61,7 @@ TEST_F(Handshakes, WaitBeyondTheBoundAndGoOnInTurnByGroupWithinTheGreetingDeadli
 }
 
 TEST_F(Handshakes, ARealClientThatIsAskedForAnotherHelloIsAnswered) {
-    // A server that takes only P-256, for which the client's first hello has no key share.
-    constexpr std::uint16_t P256 = 0x0017;
-    ASSERT_THAT(keyShareGroups(clientHello()),
-                testing::AllOf(testing::Not(testing::IsEmpty()), testing::Not(testing::Contains(P256))));
+    // A server that takes only P-256, for which a client's first hello has no key share.
     const drive::TemporaryFolder folder;
     const std::filesystem::path settings = folder.path() / "tls.cnf";
     std::ofstream(settings) << "openssl_conf = start\n[start]\nssl_conf = ssl\n[ssl]\nsystem_default = tls\n"
@@ -72,6 +69,11 @@ TEST_F(Handshakes, ARealClientThatIsAskedForAnotherHelloIsAnswered) {
     const ServerProcess program({"--port", "0", "--data", folder.path().string(), "--cert",
                                  identity().certificate.string(), "--key", identity().key.string()},
                                 {"OPENSSL_CONF=" + settings.string()});
+    RawConnection bare(program.address());
+    bare.write(clientHello());
+    std::string answer;
+    repeatUntil([&] { return (answer += bare.readBare()).size() >= 64 || bare.wasClosed(); }, [] {});
+    ASSERT_TRUE(isHelloRetryRequest(answer));
 
     Address secure = program.address();
     secure.alwaysSecure = true;

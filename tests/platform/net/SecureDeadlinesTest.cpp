@@ -40,6 +40,10 @@ TEST_F(SecureDeadlines, ARequestHasThirtySecondsFromTheFirstByteOfItsRecord) {
     const std::string large = stalled.connection().seal(encodeRequest(samples::ignored(40'000))->substr(0, 16'384));
     sendBare(slow, std::string_view(asking).substr(0, 3));
     sendBare(stalled, std::string_view(large).substr(0, 16'000));
+    // A record that has nothing to read, which leaves the client between requests.
+    const std::string newKey = idle.connection().seal("", true);
+    sendBare(idle, std::string_view(newKey).substr(0, 3));
+    sendBare(idle, std::string_view(newKey).substr(3));
 
     wait(29'999);
     sendBare(slow, std::string_view(asking).substr(3));
@@ -48,7 +52,7 @@ TEST_F(SecureDeadlines, ARequestHasThirtySecondsFromTheFirstByteOfItsRecord) {
     wait(1);
     repeatUntil([&] { return stalled.connection().isClosed(); }, turner());
 
-    // Between requests, whole records leave a client as idle as it likes.
+    // Between requests a client may be idle as long as it likes.
     wait(3'600'000);
     idle.call(samples::salt("nobody"));
     slow.call(samples::salt("nobody"));
