@@ -1,4 +1,5 @@
 #include "tests/server/ServerTest.h"
+#include "tests/server/StorageGate.h"
 #include "tests/testserver/Stranger.h"
 
 namespace server {
@@ -88,6 +89,8 @@ TEST_F(Budgets, StalledRequestsOfTheAddressThatHoldsTheMostMakeRoom) {
     for (std::size_t piece = 0; piece < PIECES; ++piece) {
         sendPiece(*trickling, (PIECES + 1 - piece) * TRICKLE, TRICKLE);
         sendPiece(*steady, (PIECES + 1 - piece) * STEADY, STEADY);
+        // Each piece comes at the time that it was sent.
+        server.awaitTaken({&trickling->connection(), &steady->connection()});
         wait(server.options().limits.stallTime.count() / 4);
     }
 
@@ -124,14 +127,19 @@ TEST_F(Budgets, ANetworkThatShowsManyAddressesDoesNotShrinkTheShareOfAnother) {
 }
 
 TEST_F(Budgets, AWholeRequestCountsOnceWhileItIsWorkedOn) {
+    // The server opens its database again behind the gate.
+    StorageGate gate;
+    server.configure([](Options&) {});
     const auto poster = user("barista");
     const display::Bitmap photo = samples::photo();
     const net::Frame request = net::encodeRequest(samples::score(500, &photo));
+    // Until the test has looked, the score is not stored and the loop cannot hear of it.
+    gate.shut();
     poster->channel().send(request);
-    // Until the loop hears that the score is stored.
     await([&] { return server.isWorking(); });
     EXPECT_GE(server.traffic().requestBytes, std::ssize(*request) - 4);
     EXPECT_LT(server.traffic().requestBytes, std::ssize(*request) * 3 / 2);
+    gate.open();
     poster->expect<net::ExtensionResponse>();
     EXPECT_EQ(server.traffic().requestBytes, 0);
 }

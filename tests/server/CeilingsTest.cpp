@@ -1,6 +1,7 @@
 #include "platform/base/Log.h"
 #include "tests/server/ServerTest.h"
 #include "tests/testserver/RawConnection.h"
+#include "tests/testserver/Sockets.h"
 #include "tests/testserver/Stranger.h"
 
 #include <list>
@@ -128,6 +129,7 @@ TEST_F(Accepting, TheConnectionsWaitingInTheSystemsQueueAreTakenTogether) {
     std::list<RawConnection> waiting;
     for (int count = 0; count < WAITING; ++count)
         waiting.emplace_back(server.address(), count % 2 == 0 ? "127.0.0.2" : "127.0.0.3");
+    repeatUntil([&] { return waitingToBeAccepted(server.address().port) == WAITING; }, [] {});
     server.poll();
     EXPECT_EQ(server.traffic().channels, WAITING);
 }

@@ -1,8 +1,11 @@
 #include "tests/testserver/RawConnection.h"
 
+#include "tests/testserver/Sockets.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <sys/socket.h>
@@ -63,7 +66,11 @@ RawConnection::RawConnection(const net::Address& server, const std::string& from
     const sockaddr_storage source = socketAddress(from, 0);
     const sockaddr_storage target = socketAddress(server.host, server.port);
     _socket = socket(target.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Without TCP_NODELAY a small write waits until what went before it is acknowledged, which a server that has
+    // nothing to answer does late, and a test could not know what the server has had.
+    const int on = 1;
     if (_socket < 0 || source.ss_family != target.ss_family ||
+        setsockopt(_socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on) != 0 ||
         bind(_socket, reinterpret_cast<const sockaddr*>(&source), sizeOf(source)) != 0 ||
         connect(_socket, reinterpret_cast<const sockaddr*>(&target), sizeOf(target)) != 0) {
         const int error = source.ss_family != target.ss_family ? EAFNOSUPPORT : errno;
@@ -155,6 +162,14 @@ std::string RawConnection::readBare() {
     }
     _received += read.size();
     return read;
+}
+
+bool RawConnection::isDelivered() const {
+    return testserver::isDelivered(_socket);
+}
+
+bool RawConnection::isTaken() const {
+    return isReadByPeer(_socket);
 }
 
 bool RawConnection::isClosed() {

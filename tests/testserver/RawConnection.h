@@ -12,8 +12,9 @@ struct ssl_st;
 namespace testserver {
 
 /// A bare TCP connection to a server on this machine, from an IPv4 or IPv6 address of its choosing, for clients that
-/// misbehave below the protocol. It sends what it is told, and either reads the server's messages or drops them. Like
-/// the game, it speaks TLS beyond loopback, and where the address asks for it; it trusts any certificate.
+/// misbehave below the protocol. It sends what it is told, each write as it comes, and either reads the server's
+/// messages or drops them. Like the game, it speaks TLS beyond loopback, and where the address asks for it; it trusts
+/// any certificate.
 class RawConnection {
 public:
     /// Connected once made, though the server may not have accepted it yet, nor the handshake have begun. Throws
@@ -38,6 +39,11 @@ public:
     bool isClosed();
     /// The next whole message that the server has sent, if it has come; it does not wait.
     std::optional<std::string> nextMessage();
+    /// Whether all that was written has reached the server's end, though the server may not have read it.
+    bool isDelivered() const;
+    /// Whether, besides, a server in this process has read it all. Before a test moves the clock, it knows then that
+    /// the server has had every byte.
+    bool isTaken() const;
     /// Whether writing or reading has found the connection closed.
     bool wasClosed() const { return _closed; }
     /// Of what has been read, TLS aside.

@@ -91,9 +91,15 @@ void TestServer::settle() {
     } while (!isInBalance());
 }
 
-void TestServer::poll() {
-    if (_loop)
-        _loop->poll();
+bool TestServer::poll() {
+    return _loop && _loop->poll();
+}
+
+void TestServer::awaitTaken(std::initializer_list<const RawConnection*> clients) {
+    // Once a turn has found nothing to do, what it read in earlier turns has been seen to.
+    bool isIdle = false;
+    repeatUntil([&] { return isIdle && std::ranges::all_of(clients, &RawConnection::isTaken); },
+                [&] { isIdle = !poll(); });
 }
 
 void TestServer::addUser(const std::string& name, const std::string& password) {

@@ -2,6 +2,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "server/Server.h"
+#include "tests/testserver/RawConnection.h"
 #include "tools/rig/TemporaryFolder.h"
 
 namespace testserver {
@@ -32,7 +33,11 @@ public:
     /// Steps, and polls the network, until neither has more to say.
     void settle();
     /// A single turn of the server that waits for nothing, for clients that do not keep up or are not the network's.
-    void poll();
+    /// Whether there was anything to do.
+    bool poll();
+    /// Turns until it has read all that these clients have sent, and done all that it can with it: a test may move
+    /// the clock then.
+    void awaitTaken(std::initializer_list<const RawConnection*> clients);
     net::Traffic traffic() const { return _loop ? _loop->traffic() : net::Traffic(); }
 
     // These two restart a server that is running, so they come before the clients do.

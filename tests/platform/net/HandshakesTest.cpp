@@ -45,6 +45,8 @@ TEST_F(Handshakes, WaitBeyondTheBoundAndGoOnInTurnByGroupWithinTheGreetingDeadli
     for (RawConnection& connection : crowd)
         connection.write(hello);
     newcomer.write(hello);
+    repeatUntil([&] { return newcomer.isDelivered() && std::ranges::all_of(crowd, &RawConnection::isDelivered); },
+                [] {});
     await([&] { return isAnswered(newcomer); });
     EXPECT_LT(std::ranges::count_if(crowd, isAnswered), CROWD / 2);
     await([&] { return std::ranges::all_of(crowd, isAnswered); });

@@ -16,12 +16,10 @@ protected:
         return [this] { server.poll(); };
     }
 
-    /// Sent bare, and read by the server: on loopback the bytes are there when sending returns, and a few turns see
-    /// to them.
+    /// Sent bare, and read by the server, which has seen then whether a record has begun.
     void sendBare(Stranger& client, std::string_view bytes) {
         ASSERT_EQ(client.connection().writeBare(bytes), bytes.size());
-        for (int turn = 0; turn < 8; ++turn)
-            server.poll();
+        server.awaitTaken({&client.connection()});
     }
 
     void wait(std::int64_t millis) {
