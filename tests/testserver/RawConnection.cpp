@@ -67,10 +67,13 @@ RawConnection::RawConnection(const net::Address& server, const std::string& from
     const sockaddr_storage target = socketAddress(server.host, server.port);
     _socket = socket(target.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
     // Without TCP_NODELAY a small write waits until what went before it is acknowledged, which a server that has
-    // nothing to answer does late, and a test could not know what the server has had.
+    // nothing to answer does late, and a test could not know what the server has had. A port taken at binding would
+    // be kept from the machine's other connections, to any server, while this one lasts and for a minute after; one
+    // taken at connecting is shared.
     const int on = 1;
     if (_socket < 0 || source.ss_family != target.ss_family ||
         setsockopt(_socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on) != 0 ||
+        setsockopt(_socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &on, sizeof on) != 0 ||
         bind(_socket, reinterpret_cast<const sockaddr*>(&source), sizeOf(source)) != 0 ||
         connect(_socket, reinterpret_cast<const sockaddr*>(&target), sizeOf(target)) != 0) {
         const int error = source.ss_family != target.ss_family ? EAFNOSUPPORT : errno;
