@@ -73,7 +73,11 @@ protected:
             base::writeFile(options.levelFile, file.dump());
         }
         app = std::make_unique<drive::Harness>(options);
+        installed();
     }
+
+    /// What a kind of flow does to each application that it readies, before the first step.
+    virtual void installed() {}
 
     /// Resumes a saved run of 1,000 points at that index of a game of like levels, and waits for the drop-in's end.
     void resumeAt(int index, const TestLevel& level, std::string_view storedPowerups = "[]") {

@@ -37,7 +37,8 @@ protected:
         EXPECT_EQ(at(0.75, 0.7), BLUE);
     }
 
-    void serve() {
+    /// The server is stepped from the first step, so that the application never waits for it in real time.
+    void installed() override {
         app->onStep = [this] {
             if (serverAnswers)
                 server.step();
@@ -46,7 +47,6 @@ protected:
 
     void startAtHome() {
         install();
-        serve();
         await(HOME);
     }
 

@@ -16,7 +16,6 @@ protected:
     /// With 1,000 points.
     void loseAndSubmit() {
         resumeAt(1, {.warningInterval = 500});
-        serve();
         tapWhenThere(SUBMIT);
         tapWhenThere("ok");
     }
