@@ -37,14 +37,13 @@ std::uint16_t portOf(const Name& name) {
                                               : 0;
 }
 
-/// The first of the open files of this process that is a socket that matches.
+/// The first of the open files of this process that matches; other files than sockets have no socket names.
 std::optional<int> findSocket(const std::function<bool(int)>& matches) {
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
         const std::string number = entry.path().filename().string();
         int file = -1;
         std::from_chars(number.data(), number.data() + number.size(), file);
-        // Other files have no name as a socket.
-        if (file >= 0 && nameOf(file, false) && matches(file))
+        if (file >= 0 && matches(file))
             return file;
     }
     return std::nullopt;
@@ -59,22 +58,23 @@ bool isDelivered(int socket) {
 }
 
 bool isReadByPeer(int socket) {
-    if (!isDelivered(socket))
-        return false;
     const std::optional<Name> ours = nameOf(socket, false);
     const std::optional<Name> theirs = nameOf(socket, true);
+    if (!ours || !theirs || !isDelivered(socket))
+        return false;
     const std::optional<int> peer =
         findSocket([&](int file) { return nameOf(file, false) == theirs && nameOf(file, true) == ours; });
     int unread = 0;
-    return ours && theirs && peer && ioctl(*peer, FIONREAD, &unread) == 0 && unread == 0;
+    return peer && ioctl(*peer, FIONREAD, &unread) == 0 && unread == 0;
 }
 
 std::optional<int> waitingToBeAccepted(std::uint16_t port) {
     const std::optional<int> listener = findSocket([port](int file) {
         int listening = 0;
         socklen_t size = sizeof listening;
-        return getsockopt(file, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) == 0 && listening == 1 &&
-               portOf(*nameOf(file, false)) == port;
+        const std::optional<Name> name = nameOf(file, false);
+        return name && portOf(*name) == port && getsockopt(file, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) == 0 &&
+               listening == 1;
     });
     // Of a listening socket, the system gives the length of its queue as the bytes not yet acknowledged.
     tcp_info info{};
